@@ -1,0 +1,22 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace loftwing::app {
+
+std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
+  CLI::App cli{"Loftwing: pull the glider back, let go, and fly as far as you can."};
+  cli.add_flag("--headless", out.headless, "Run without a window, audio or GPU");
+  cli.add_option("--frames", out.frames, "Run this many frames, then quit as the app would")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--data-dir", out.dataDir, "Folder of the save file and preferences");
+  cli.add_option("--seed", out.seed, "Seed of the random source");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace loftwing::app

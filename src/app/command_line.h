@@ -1,0 +1,21 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace loftwing::app {
+
+struct CommandLine {
+  bool headless = false;
+  std::optional<long> frames;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::uint64_t> seed;
+};
+
+// Parses argv; on --help or an error returns the exit code to leave with.
+std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out);
+
+}  // namespace loftwing::app

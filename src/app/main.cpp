@@ -1,0 +1,61 @@
+// Loftwing's entry point: parses the command line, builds the runtime over the chosen platform
+// backend, starts the first scene and runs the app loop until the player (or --frames) quits.
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/scene_assembly.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/app_loop.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/headless_backend.h"
+
+namespace {
+
+// Shipped builds carry assets beside the executable; a developer build reads the source tree's.
+std::filesystem::path findAssets(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path beside =
+      std::filesystem::weakly_canonical(std::filesystem::path(argv0), error).parent_path() /
+      "assets";
+  if (std::filesystem::is_directory(beside, error))
+    return beside;
+  return LOFTWING_ASSETS_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace loftwing;
+  app::CommandLine options;
+  if (std::optional<int> exitCode = app::ParseCommandLine(argc, argv, options))
+    return *exitCode;
+
+  if (!options.headless) {
+    std::cerr << "This build has no desktop window yet; run with --headless.\n";
+    return 2;
+  }
+
+  engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.dataFolder = engine::ResolveDataFolder(options.dataDir);
+  runtimeOptions.assetsFolder = findAssets(argv[0]);
+  runtimeOptions.seed = options.seed.value_or(std::random_device{}());
+  std::error_code error;
+  std::filesystem::create_directories(runtimeOptions.dataFolder, error);
+  if (error) {
+    std::cerr << "Cannot create the data folder " << runtimeOptions.dataFolder << ": "
+              << error.message() << "\n";
+    return 1;
+  }
+
+  engine::Runtime runtime(std::move(runtimeOptions));
+  app::RegisterScenes(runtime);
+  runtime.scenes().LoadScene(app::kBootSceneName);
+
+  engine::HeadlessBackend backend;
+  engine::RunAppLoop(runtime, backend, options.frames);
+  return 0;
+}

@@ -1,0 +1,90 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace loftwing::engine {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::vector<std::pair<std::uint32_t, LogListener>> listeners;
+  std::uint32_t nextId = 1;
+  bool platformOutput = true;
+};
+
+Registry& registry() {
+  static Registry instance;
+  return instance;
+}
+
+const char* levelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    case LogLevel::Exception:
+      return "exception";
+    case LogLevel::Assert:
+      return "assert";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message, std::string_view stackTrace) {
+  Registry& reg = registry();
+  std::vector<std::pair<std::uint32_t, LogListener>> listeners;
+  bool platformOutput = false;
+  {
+    std::lock_guard lock(reg.mutex);
+    listeners = reg.listeners;
+    platformOutput = reg.platformOutput;
+  }
+  if (platformOutput) {
+    std::fprintf(stderr, "%s: %.*s\n", levelName(level), static_cast<int>(message.size()),
+                 message.data());
+  }
+  // Called outside the lock so that a listener may log or unregister itself.
+  for (auto& [id, listener] : listeners) {
+    listener(level, message, stackTrace);
+  }
+}
+
+std::uint32_t Log::AddListener(LogListener listener) {
+  Registry& reg = registry();
+  std::lock_guard lock(reg.mutex);
+  const std::uint32_t id = reg.nextId++;
+  reg.listeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Log::RemoveListener(std::uint32_t id) {
+  Registry& reg = registry();
+  std::lock_guard lock(reg.mutex);
+  std::erase_if(reg.listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::SetPlatformOutput(bool enabled) {
+  Registry& reg = registry();
+  std::lock_guard lock(reg.mutex);
+  reg.platformOutput = enabled;
+}
+
+void AssertFailed(const char* condition, std::string_view message) {
+  std::string text = "Assertion failed: ";
+  text += condition;
+  text += " (";
+  text += message;
+  text += ")";
+  Log::Write(LogLevel::Assert, text);
+  std::abort();
+}
+
+}  // namespace loftwing::engine

@@ -1,0 +1,274 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/game_object.h"
+#include "engine/core/guarded_call.h"
+
+namespace loftwing::engine {
+namespace {
+
+Runtime* gCurrent = nullptr;
+
+// Frame times in float add up a hair short of the fixed step; a 60 Hz frame pair must still make
+// one 0.02 s step where it should.
+constexpr double kStepEpsilon = 1e-7;
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : dataFolder_(std::move(options.dataFolder)),
+      clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
+      random_(options.seed),
+      preferences_(dataFolder_),
+      resources_(std::move(options.assetsFolder)),
+      routines_(time_),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      templates_(*this) {
+  LW_ASSERT(gCurrent == nullptr, "only one runtime may exist at a time");
+  gCurrent = this;
+}
+
+Runtime::~Runtime() {
+  // Components go before the systems and services they may still call while being destroyed.
+  scenes_->UnloadAll();
+  scenes_.reset();
+  systems_.clear();
+  gCurrent = nullptr;
+}
+
+Runtime* Runtime::Current() {
+  return gCurrent;
+}
+
+void Runtime::CollectLiveComponents() {
+  live_.clear();
+  for (Scene* scene : scenes_->loadedScenes()) {
+    for (const auto& object : scene->objects()) {
+      if (!object->activeInHierarchy() || object->destroyRequested())
+        continue;
+      for (const auto& component : object->components()) {
+        if (component->isActiveAndEnabled() && !component->destroyRequested_) {
+          live_.push_back(component.get());
+        }
+      }
+    }
+  }
+}
+
+// Frame order, the one place it is written down:
+//  1. pending scene loads; systems' BeginFrame (platform and pointer events)
+//  2. fixed steps from the accumulator, at most kMaxFixedStepsPerFrame: FixedUpdate, systems'
+//     FixedStep (physics integration, then contact and trigger callbacks), fixed-step routines
+//  3. Start of components that have not started, then Update
+//  4. routines due this frame, then systems' Animate (tweens)
+//  5. LateUpdate
+//  6. systems' Render (3D, then UI canvases)
+//  7. end-of-frame routines, then systems' EndFrame (one-frame input flags cleared)
+//  8. deferred destroys
+void Runtime::Frame(float unscaledDeltaTime) {
+  if (shutDown_)
+    return;
+  const float unscaled = std::clamp(unscaledDeltaTime, 0.0f, Time::kMaximumDeltaTime);
+  time_.frameCount_ += 1;
+  time_.unscaledDeltaTime_ = unscaled;
+  time_.deltaTime_ = unscaled * time_.timeScale_;
+  time_.time_ += time_.deltaTime_;
+  time_.unscaledTime_ += unscaled;
+
+  scenes_->ProcessPendingLoads();
+  for (auto& system : systems_)
+    system->BeginFrame();
+
+  RunFixedSteps();
+
+  CollectLiveComponents();
+  for (Component* component : live_)
+    component->CallStartIfDue();
+  for (Component* component : live_) {
+    if (component->started_ && component->isActiveAndEnabled() && !component->destroyRequested_) {
+      GuardedCall([component] { component->Update(); });
+    }
+  }
+
+  routines_.RunFramePhase();
+  for (auto& system : systems_)
+    system->Animate(time_.deltaTime_);
+
+  CollectLiveComponents();
+  for (Component* component : live_) {
+    if (component->started_ && component->isActiveAndEnabled() && !component->destroyRequested_) {
+      GuardedCall([component] { component->LateUpdate(); });
+    }
+  }
+
+  for (auto& system : systems_)
+    system->Render();
+
+  routines_.RunEndOfFramePhase();
+  for (auto& system : systems_)
+    system->EndFrame();
+
+  RunDeferredDestroys();
+}
+
+void Runtime::RunFixedSteps() {
+  time_.fixedAccumulator_ += time_.deltaTime_;
+  int steps = 0;
+  while (time_.fixedAccumulator_ + kStepEpsilon >= time_.fixedDeltaTime_) {
+    if (steps == kMaxFixedStepsPerFrame) {
+      // Too far behind: drop the backlog instead of spiralling into ever longer frames.
+      time_.fixedAccumulator_ = 0.0;
+      break;
+    }
+    ++steps;
+    time_.fixedAccumulator_ -= time_.fixedDeltaTime_;
+    time_.fixedTime_ += time_.fixedDeltaTime_;
+    time_.inFixedStep_ = true;
+    CollectLiveComponents();
+    for (Component* component : live_) {
+      if (!component->CallStartIfDue())
+        continue;
+      if (component->isActiveAndEnabled() && !component->destroyRequested_) {
+        GuardedCall([component] { component->FixedUpdate(); });
+      }
+    }
+    for (auto& system : systems_)
+      system->FixedStep(time_.fixedDeltaTime_);
+    routines_.RunFixedPhase();
+    time_.inFixedStep_ = false;
+  }
+  if (time_.fixedAccumulator_ < 0.0)
+    time_.fixedAccumulator_ = 0.0;
+}
+
+void Runtime::SetPaused(bool paused) {
+  paused_ = paused;
+  std::vector<Ref<Component>> receivers;
+  for (Scene* scene : scenes_->loadedScenes()) {
+    for (const auto& object : scene->objects()) {
+      if (!object->activeInHierarchy() || object->destroyRequested())
+        continue;
+      for (const auto& component : object->components()) {
+        if (component->awoken_ && !component->destroyRequested_)
+          receivers.emplace_back(*component);
+      }
+    }
+  }
+  for (const Ref<Component>& receiver : receivers) {
+    if (Component* component = receiver.get()) {
+      GuardedCall([component, paused] { component->OnApplicationPause(paused); });
+    }
+  }
+  if (paused) {
+    if (Status saved = preferences_.Save(); !saved)
+      Log::Error(saved.error());
+  }
+}
+
+void Runtime::Shutdown() {
+  if (shutDown_)
+    return;
+  SetPaused(true);
+  shutDown_ = true;
+  scenes_->UnloadAll();
+  RunDeferredDestroys();
+  if (Status saved = preferences_.Save(); !saved)
+    Log::Error(saved.error());
+}
+
+GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
+  Scene& scene = parent != nullptr ? parent->gameObject().scene() : scenes_->sceneForNewObjects();
+  return scene.CreateObject(std::move(name), parent);
+}
+
+void Runtime::Destroy(GameObject& object) {
+  if (object.destroyRequested_)
+    return;
+  object.destroyRequested_ = true;
+  destroyObjects_.emplace_back(object);
+}
+
+void Runtime::Destroy(Component& component) {
+  if (component.destroyRequested_)
+    return;
+  component.destroyRequested_ = true;
+  destroyComponents_.emplace_back(component);
+}
+
+void Runtime::DestroyObjects(const std::vector<GameObject*>& objects) {
+  for (GameObject* object : objects) {
+    object->destroyRequested_ = true;
+    object->tornDown_ = true;
+  }
+  for (GameObject* object : objects) {
+    for (std::size_t i = 0; i < object->components_.size(); ++i)
+      object->components_[i]->TearDown();
+  }
+}
+
+void Runtime::RunDeferredDestroys() {
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    const std::vector<Ref<Component>> components = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (const Ref<Component>& ref : components) {
+      Component* component = ref.get();
+      if (component == nullptr || component->gameObject().tornDown_)
+        continue;
+      component->TearDown();
+      std::erase_if(component->gameObject().components_,
+                    [component](const auto& owned) { return owned.get() == component; });
+    }
+
+    const std::vector<Ref<GameObject>> roots = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    std::vector<GameObject*> doomed;
+    for (const Ref<GameObject>& ref : roots) {
+      GameObject* root = ref.get();
+      if (root == nullptr || root->tornDown_)
+        continue;
+      const std::size_t first = doomed.size();
+      doomed.push_back(root);
+      for (std::size_t i = first; i < doomed.size(); ++i) {
+        for (Transform* child : doomed[i]->transform().children()) {
+          if (!child->gameObject().tornDown_)
+            doomed.push_back(&child->gameObject());
+        }
+      }
+    }
+    DestroyObjects(doomed);
+    std::set<Scene*> touched;
+    for (GameObject* object : doomed)
+      touched.insert(object->scene_);
+    for (Scene* scene : touched) {
+      std::erase_if(scene->objects_, [](const auto& object) { return object->tornDown_; });
+    }
+  }
+}
+
+void Runtime::QueueWake(GameObject& object) {
+  wakeQueue_.emplace_back(object);
+}
+
+void Runtime::WakeQueued() {
+  const std::vector<Ref<GameObject>> queued = std::move(wakeQueue_);
+  wakeQueue_.clear();
+  for (const Ref<GameObject>& ref : queued) {
+    GameObject* object = ref.get();
+    if (object != nullptr && object->activeInHierarchy() && object->CanWake()) {
+      object->WakeComponents();
+    }
+  }
+}
+
+Runtime::ActivationHold::ActivationHold(Runtime& runtime) : runtime_(runtime) {
+  ++runtime_.activationHolds_;
+}
+
+Runtime::ActivationHold::~ActivationHold() {
+  if (--runtime_.activationHolds_ == 0)
+    runtime_.WakeQueued();
+}
+
+}  // namespace loftwing::engine

@@ -1,0 +1,142 @@
+#pragma once
+// The engine runtime: owns the scenes, time, routines, systems and the app's data services, and
+// runs one frame at a time in the engine's frame order (see Runtime::Frame). One runtime exists at
+// a time; Current() reaches it from static lookups such as the managers' Instance.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/frame_system.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
+#include "engine/core/time.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/resources.h"
+
+namespace loftwing::engine {
+
+struct RuntimeOptions {
+  std::filesystem::path dataFolder;
+  std::filesystem::path assetsFolder;
+  std::uint64_t seed = 1;
+  std::unique_ptr<Clock> clock;  // the system clock when empty
+};
+
+class Runtime {
+ public:
+  static constexpr int kMaxFixedStepsPerFrame = 8;
+
+  explicit Runtime(RuntimeOptions options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime* Current();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  SceneManager& scenes() { return *scenes_; }
+  const SceneManager& scenes() const { return *scenes_; }
+  Templates& templates() { return templates_; }
+  RoutineScheduler& routines() { return routines_; }
+  Random& random() { return random_; }
+  const Clock& clock() const { return *clock_; }
+  Preferences& preferences() { return preferences_; }
+  const Resources& resources() const { return resources_; }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+  template <class T, class... Args>
+  T& AddSystem(Args&&... args);
+  template <class T>
+  T* GetSystem() const;
+
+  // Runs one whole frame that took `unscaledDeltaTime` seconds of real time.
+  void Frame(float unscaledDeltaTime);
+
+  // The app went to the background (true) or came back (false); reaches every live component.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Quitting as the app does: the pause step, then every object is disabled and destroyed.
+  void Shutdown();
+
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Deferred to the end of the frame; children go with their object.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  // While a hold is alive, new components wait with their creation step until the hold ends, so
+  // that a tree under construction is complete when its components first run.
+  class ActivationHold {
+   public:
+    explicit ActivationHold(Runtime& runtime);
+    ~ActivationHold();
+    ActivationHold(const ActivationHold&) = delete;
+    ActivationHold& operator=(const ActivationHold&) = delete;
+
+   private:
+    Runtime& runtime_;
+  };
+  bool activationHeld() const { return activationHolds_ > 0; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  // Disables every component of the objects, runs their destroy steps and marks the objects torn
+  // down; their owners free them afterwards.
+  static void DestroyObjects(const std::vector<GameObject*>& objects);
+
+  void CollectLiveComponents();
+  void RunFixedSteps();
+  void RunDeferredDestroys();
+  void QueueWake(GameObject& object);
+  void WakeQueued();
+
+  std::filesystem::path dataFolder_;
+  std::unique_ptr<Clock> clock_;
+  Time time_;
+  Random random_;
+  Preferences preferences_;
+  Resources resources_;
+  RoutineScheduler routines_;
+  std::vector<std::unique_ptr<FrameSystem>> systems_;
+  std::unique_ptr<SceneManager> scenes_;
+  Templates templates_;
+
+  std::vector<Component*> live_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<Ref<GameObject>> wakeQueue_;
+  int activationHolds_ = 0;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+template <class T, class... Args>
+T& Runtime::AddSystem(Args&&... args) {
+  auto system = std::make_unique<T>(std::forward<Args>(args)...);
+  T& result = *system;
+  systems_.push_back(std::move(system));
+  return result;
+}
+
+template <class T>
+T* Runtime::GetSystem() const {
+  for (const auto& system : systems_) {
+    if (auto* typed = dynamic_cast<T*>(system.get()))
+      return typed;
+  }
+  return nullptr;
+}
+
+}  // namespace loftwing::engine

@@ -1,0 +1,231 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace loftwing::engine {
+namespace {
+
+float wrapDegrees(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0f);
+  if (wrapped < 0.0f)
+    wrapped += 360.0f;
+  // fmod can return 360 for tiny negative inputs after the addition.
+  return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+}  // namespace
+
+glm::quat QuatFromEuler(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return qy * qx * qz;
+}
+
+glm::vec3 EulerFromQuat(const glm::quat& rotation) {
+  // For R = Ry * Rx * Rz: R12 = -sin x, R02/R22 give y, R10/R11 give z (row, column).
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+  auto at = [&m](int row, int column) { return m[column][row]; };
+  const float sinX = std::clamp(-at(1, 2), -1.0f, 1.0f);
+  float x = std::asin(sinX);
+  float y = 0.0f;
+  float z = 0.0f;
+  if (std::abs(sinX) < 0.99999f) {
+    y = std::atan2(at(0, 2), at(2, 2));
+    z = std::atan2(at(1, 0), at(1, 1));
+  } else {
+    y = std::atan2(-at(2, 0), at(0, 0));
+  }
+  const glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
+  return {wrapDegrees(degrees.x), wrapDegrees(degrees.y), wrapDegrees(degrees.z)};
+}
+
+Transform::~Transform() {
+  DetachFromParent();
+  for (Transform* child : children_)
+    child->parent_ = nullptr;
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+  localPosition_ = position;
+  MarkChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+  localRotation_ = glm::normalize(rotation);
+  MarkChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+  localScale_ = scale;
+  MarkChanged();
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+  return EulerFromQuat(localRotation_);
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  SetLocalRotation(QuatFromEuler(degrees));
+}
+
+glm::vec3 Transform::position() const {
+  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+glm::quat Transform::rotation() const {
+  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+glm::vec3 Transform::eulerAngles() const {
+  return EulerFromQuat(rotation());
+}
+
+glm::vec3 Transform::lossyScale() const {
+  return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+  SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+  SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation);
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(QuatFromEuler(degrees));
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
+  SetPosition(position);
+  SetRotation(rotation);
+}
+
+glm::mat4 Transform::localMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
+  m *= glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  return parent_ != nullptr ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
+  return glm::inverse(rotation()) * direction;
+}
+
+void Transform::Translate(const glm::vec3& offset, Space relativeTo) {
+  SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
+  const glm::quat delta = QuatFromEuler(eulerDegrees);
+  if (relativeTo == Space::Self) {
+    SetLocalRotation(localRotation_ * delta);
+  } else {
+    SetRotation(delta * rotation());
+  }
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  const glm::vec3 direction = target - position();
+  if (glm::dot(direction, direction) < 1e-12f)
+    return;
+  const glm::vec3 f = glm::normalize(direction);
+  glm::vec3 r = glm::cross(worldUp, f);
+  if (glm::dot(r, r) < 1e-12f)
+    r = glm::cross(glm::vec3(0, 0, 1), f);
+  r = glm::normalize(r);
+  const glm::vec3 u = glm::cross(f, r);
+  SetRotation(glm::quat_cast(glm::mat3(r, u, f)));
+}
+
+void Transform::DetachFromParent() {
+  if (parent_ == nullptr)
+    return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent != nullptr && parent->IsChildOf(*this))) {
+    return;
+  }
+  const glm::vec3 worldPosition = position();
+  const glm::quat worldRotation = rotation();
+  const glm::vec3 worldScale = lossyScale();
+  DetachFromParent();
+  parent_ = parent;
+  if (parent_ != nullptr)
+    parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    SetPositionAndRotation(worldPosition, worldRotation);
+    const glm::vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : glm::vec3(1.0f);
+    SetLocalScale(worldScale / parentScale);
+  }
+  MarkChanged();
+  owner_->OnParentChanged();
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_ != nullptr)
+    t = t->parent_;
+  return *t;
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+  for (Transform* child : children_) {
+    if (child->gameObject().name() == childName)
+      return child;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t != nullptr; t = t->parent_) {
+    if (t == &ancestor)
+      return true;
+  }
+  return false;
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+  if (parent_ == nullptr)
+    return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) -
+                                  siblings.begin());
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+  if (parent_ == nullptr)
+    return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
+                  this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (parent_ != nullptr)
+    SetSiblingIndex(parent_->children_.size());
+}
+
+}  // namespace loftwing::engine

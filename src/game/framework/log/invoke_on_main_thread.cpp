@@ -1,0 +1,47 @@
+#include "game/framework/log/invoke_on_main_thread.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+
+namespace loftwing::game {
+
+void InvokeOnMainThread::CreateInstance() {
+  if (instance_.alive())
+    return;
+  engine::Runtime* runtime = engine::Runtime::Current();
+  if (runtime == nullptr)
+    return;
+  engine::GameObject& object = runtime->CreateObject(kObjectName);
+  object.AddComponent<InvokeOnMainThread>();
+  runtime->scenes().DontDestroyOnLoad(object);
+}
+
+void InvokeOnMainThread::Awake() {
+  if (!instance_.alive())
+    instance_ = this;
+}
+
+void InvokeOnMainThread::Action(QueuedAction action, std::any arg) {
+  std::lock_guard guard(lock_);
+  queue_.emplace_back(std::move(action), std::move(arg));
+}
+
+void InvokeOnMainThread::Update() {
+  if (instance_.get() != this)
+    return;
+  // Each action runs without the lock held, so that it may queue more work (which still runs this
+  // frame) and other threads never wait on a running action.
+  while (true) {
+    std::pair<QueuedAction, std::any> next;
+    {
+      std::lock_guard guard(lock_);
+      if (queue_.empty())
+        return;
+      next = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    next.first(std::move(next.second));
+  }
+}
+
+}  // namespace loftwing::game

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "game/framework/singletons/analytics_base.h"
+#include "game/framework/singletons/singleton_asset.h"
+#include "game/framework/singletons/singleton_component.h"
+#include "support/headless_test.h"
+
+namespace loftwing::testing {
+namespace {
+
+class Manager : public game::SingletonComponent<Manager> {
+ public:
+  bool initialised = false;
+  void Awake() override {
+    game::SingletonComponent<Manager>::Awake();
+    initialised = true;
+  }
+};
+
+class Tracker : public game::AnalyticsBase<Tracker> {};
+
+// Asks for the manager during its own creation step, before the manager's has run.
+class EarlyAsker : public engine::Component {
+ public:
+  Manager* seen = nullptr;
+  bool seenInitialised = true;
+  void Awake() override {
+    seen = Manager::Instance();
+    seenInitialised = seen != nullptr && seen->initialised;
+  }
+};
+
+struct TestSettings {
+  int volume = 5;
+  static std::optional<TestSettings> FromJson(const nlohmann::json& json) {
+    if (!json.contains("volume"))
+      return std::nullopt;
+    return TestSettings{json["volume"].get<int>()};
+  }
+};
+
+using SingletonTest = HeadlessTest;
+
+TEST_F(SingletonTest, InstanceIsFoundBeforeItsCreationStepAndSurvivesSceneLoads) {
+  runtime().scenes().Register("Game", [](engine::Scene& scene) {
+    scene.CreateObject("asker").AddComponent<EarlyAsker>();
+    scene.CreateObject("manager").AddComponent<Manager>();
+  });
+  runtime().scenes().Register("Other", [](engine::Scene&) {});
+  runtime().scenes().LoadScene("Game");
+  RunFrames(1);
+  auto* asker = runtime().scenes().FindFirstObjectOfType<EarlyAsker>();
+  ASSERT_NE(asker, nullptr);
+  ASSERT_NE(asker->seen, nullptr);
+  EXPECT_FALSE(asker->seenInitialised);
+  EXPECT_EQ(asker->seen, Manager::Instance());
+  EXPECT_TRUE(Manager::Instance()->SetInstance());
+
+  runtime().scenes().LoadScene("Other");
+  RunFrames(1);
+  EXPECT_EQ(runtime().scenes().FindFirstObjectOfType<EarlyAsker>(), nullptr);
+  ASSERT_TRUE(Manager::Exists());
+  EXPECT_EQ(Manager::Instance()->gameObject().scene().name(),
+            engine::SceneManager::kPersistentSceneName);
+}
+
+TEST_F(SingletonTest, DuplicatesWarnAndMissingInstancesAreEmpty) {
+  Manager& first = runtime().CreateObject("first").AddComponent<Manager>();
+  Manager& second = runtime().CreateObject("second").AddComponent<Manager>();
+  EXPECT_EQ(log().Count(
+                "Instance already set for type loftwing::testing::(anonymous namespace)::Manager"),
+            1u);
+  EXPECT_TRUE(second.initialised);  // the duplicate is left to run
+  EXPECT_EQ(Manager::Instance(), &first);
+
+  runtime().Destroy(first.gameObject());
+  runtime().Destroy(second.gameObject());
+  RunFrames(1);
+  log().Clear();
+  EXPECT_FALSE(Manager::Exists());
+  EXPECT_TRUE(log().lines().empty());
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  EXPECT_TRUE(log().Contains(
+      "[SingletonComponent] Returning null instance for component of type Manager."));
+  // The analytics family keeps its own instances.
+  EXPECT_EQ(Tracker::Instance(), nullptr);
+}
+
+TEST_F(SingletonTest, MissingSettingsAssetYieldsDefaultsAndALogLine) {
+  EXPECT_EQ(game::SingletonAsset<TestSettings>::Instance().volume, 5);
+  EXPECT_TRUE(log().Contains("TestSettings not found"));
+}
+
+}  // namespace
+}  // namespace loftwing::testing
