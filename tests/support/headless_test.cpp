@@ -44,7 +44,7 @@ void HeadlessTest::Start() {
   clock_ = clock.get();
   engine::RuntimeOptions options;
   options.dataFolder = dataFolder_;
-  options.assetsFolder = LOFTWING_ASSETS_DIR;
+  options.assetsFolder = assetsFolder_;
   options.seed = kSeed;
   options.clock = std::move(clock);
   runtime_ = std::make_unique<engine::Runtime>(std::move(options));

@@ -34,12 +34,15 @@ class HeadlessTest : public ::testing::Test {
   // Ends the runtime as quitting the app does, then starts a new one on the same data folder (a
   // relaunch). Registered scenes and templates must be registered again.
   void Relaunch();
+  // Packaged content for the runtimes started from now on (the shipped assets by default).
+  void SetAssetsFolder(std::filesystem::path folder) { assetsFolder_ = std::move(folder); }
 
  private:
   void Start();
 
   LogWatch log_;
   std::filesystem::path dataFolder_;
+  std::filesystem::path assetsFolder_ = LOFTWING_ASSETS_DIR;
   engine::ManualClock* clock_ = nullptr;
   std::unique_ptr<engine::Runtime> runtime_;
 };

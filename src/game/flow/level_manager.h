@@ -1,0 +1,67 @@
+#pragma once
+// Knows which level the player is on: loads its data from the packaged level databases, advances on
+// completion, serves the levels again in random order once all were played, and persists the
+// position in the save file's "level_manager" section.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "game/flow/level_controller.h"
+#include "game/flow/level_model.h"
+#include "game/framework/save/isaveable.h"
+#include "game/framework/singletons/singleton_component.h"
+
+namespace loftwing::game {
+
+class LevelManager : public SingletonComponent<LevelManager>, public ISaveable {
+ public:
+  static constexpr const char* kSaveId = "level_manager";
+
+  void Awake() override;
+  void Start() override;
+
+  void LoadLevel(int index);
+  void LevelCompleted();
+  void LevelNextClicked(bool systemUpdate);
+  void LevelTryAgainClicked();
+  const LevelScreenTemplate* GetLevelScreen() const;
+  std::int64_t GetLevelRewardCoin() const;
+  bool SubLevelCheck() const { return false; }
+  void SetupSublevel();
+  int CalculateSublevelCount() const { return 1; }
+
+  std::string SaveId() const override { return kSaveId; }
+  SaveMap Save() override;
+
+  // Counts the level databases named by "LevelData/LevelList"; 0 (with an error line) when the
+  // list is missing or unreadable.
+  static int CountLevelDatabaseFiles();
+
+  // Set on the scene object: the component (implementing ILevelController) that builds levels.
+  engine::Ref<engine::Component> gameController;
+  int levelProgressNodeCount = 30;
+  int totalLevelIndex = 0;
+  int levelIndex = 0;
+  int levelIndexMultiplier = 0;
+  int maxLevelCount = 0;
+  std::optional<LevelModel> levelModel;
+  LevelType currLevelType = LevelType::Normal;
+  int currLevelIndex = 0;
+  int currSubLevelIndex = 0;
+  int extraSubLevelIndex = 0;
+  std::optional<std::vector<int>> playableLevelIndexes;
+
+ private:
+  ILevelController* controller() const;
+  // Loads a database, or says why it could not.
+  std::optional<std::string> TryLoadLevel(int index);
+  void LoadRandomLevel();
+  void AnnounceCoinContainer();
+  engine::Routine SetupGameWithDelay(float delay, int index, LevelType levelType);
+};
+
+}  // namespace loftwing::game

@@ -1,0 +1,235 @@
+#include "game/flow/level_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/game_object.h"
+#include "game/flow/level_data_json.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/save/save_manager.h"
+#include "support/headless_test.h"
+
+namespace loftwing::testing {
+namespace {
+
+using game::LevelManager;
+using game::LevelModel;
+
+// Stands in for the game controller: records what the level manager asks it to set up.
+class RecordingController : public engine::Component, public game::ILevelController {
+ public:
+  void SetLevelManager(LevelManager& manager) override { linked = &manager; }
+  void SetupGame(int levelIndex, game::LevelType type) override {
+    setups.emplace_back(levelIndex, type);
+  }
+  void SetupMenuSystem(int) override {}
+  void SystemUpdate() override {}
+  void ClearLevelCheck() override { ++cleared; }
+
+  LevelManager* linked = nullptr;
+  std::vector<std::pair<int, game::LevelType>> setups;
+  int cleared = 0;
+};
+
+class LevelManagerTest : public HeadlessTest {
+ protected:
+  // Writes a level list of `count` databases, the tutorial ones given by number.
+  std::filesystem::path WriteLevels(int count, std::vector<int> tutorials = {}) {
+    const std::filesystem::path root = dataFolder() / ("assets" + std::to_string(count));
+    std::filesystem::create_directories(root / "LevelData");
+    std::ofstream(root / "LevelData" / "LevelList.json")
+        << "{\"levelCount\": " << count << ", \"levelNames\": []}";
+    for (int number = 1; number <= count; ++number) {
+      const bool tutorial =
+          std::find(tutorials.begin(), tutorials.end(), number) != tutorials.end();
+      std::ofstream(root / "LevelData" / ("LevelDatabase_" + std::to_string(number) + ".json"))
+          << R"({"level": {"levelType": ")" << (tutorial ? "Tutorial" : "Normal")
+          << R"(", "levelScreens": [{"template": "LevelScreen", "levelData": {"RewardCoin": )"
+          << number * 10 << "}}]}}";
+    }
+    return root;
+  }
+
+  void Start() {
+    runtime().scenes().Register("Game", [this](engine::Scene& scene) {
+      scene.CreateObject("SaveManager").AddComponent<game::SaveManager>();
+      scene.CreateObject("EventManager").AddComponent<game::EventManager>();
+      controller = &scene.CreateObject("GameController").AddComponent<RecordingController>();
+      auto& manager = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+      manager.gameController = controller;
+    });
+    runtime().scenes().LoadScene("Game");
+    RunFrames(1);
+    levels = LevelManager::Instance();
+    ASSERT_NE(levels, nullptr);
+  }
+
+  void Restart(const std::filesystem::path& assets) {
+    SetAssetsFolder(assets);
+    Relaunch();
+    Start();
+  }
+
+  int loadedReward() const { return static_cast<int>(levels->GetLevelRewardCoin()); }
+
+  LevelManager* levels = nullptr;
+  RecordingController* controller = nullptr;
+};
+
+TEST_F(LevelManagerTest, FirstRunStartsAtTheFirstDatabase) {
+  Start();
+  EXPECT_EQ(levels->levelIndex, 0);
+  EXPECT_EQ(levels->totalLevelIndex, 0);
+  EXPECT_EQ(levels->levelIndexMultiplier, 0);
+  EXPECT_EQ(levels->maxLevelCount, 20);
+  EXPECT_FALSE(levels->playableLevelIndexes.has_value());
+  ASSERT_NE(levels->GetLevelScreen(), nullptr);
+  EXPECT_EQ(levels->GetLevelScreen()->templateName, "LevelScreen");
+  EXPECT_EQ(controller->linked, levels);
+  EXPECT_THAT(controller->setups, ::testing::ElementsAre(std::pair(0, game::LevelType::Normal)));
+  EXPECT_EQ(
+      levels->Save().json().dump(),
+      R"({"level_index_total":0,"level_index":0,"level_index_multiplier":0,"max_level_count":20})");
+}
+
+TEST_F(LevelManagerTest, CompletingTheLastLevelStartsARandomPassThatSkipsTutorials) {
+  Restart(WriteLevels(4, {1}));
+  std::vector<int> announced;
+  struct Watcher {
+    std::vector<int>* out;
+    void On(const game::EventParam& p) { out->push_back(p.paramInt); }
+  } watcher{&announced};
+  game::EventManager::StartListening(game::GameConstants::LEVEL_EVENTS::LEVEL_UPDATED,
+                                     game::EventHandler(&watcher, &Watcher::On));
+  for (int i = 0; i < 3; ++i)
+    levels->LevelCompleted();
+  EXPECT_EQ(levels->levelIndex, 3);
+  EXPECT_EQ(loadedReward(), 40);
+
+  levels->LevelCompleted();
+  EXPECT_THAT(announced, ::testing::ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(levels->levelIndexMultiplier, 1);
+  EXPECT_NE(levels->levelModel->levelType, LevelModel::LevelType::Tutorial);
+  // The served level left the pass; the tutorial may have been drawn and skipped as well.
+  const std::vector<int>& left = *levels->playableLevelIndexes;
+  EXPECT_EQ(std::count(left.begin(), left.end(), levels->levelIndex + 1), 0);
+  EXPECT_LE(left.size(), 3u);
+
+  // Draining the pass serves every other non-tutorial level once.
+  std::set<int> served{levels->levelIndex + 1};
+  while (std::any_of(left.begin(), left.end(), [](int n) { return n != 1; })) {
+    levels->LevelCompleted();
+    if (levels->levelIndexMultiplier > 1)
+      break;
+    served.insert(levels->levelIndex + 1);
+  }
+  EXPECT_EQ(served, (std::set<int>{2, 3, 4}));
+}
+
+TEST_F(LevelManagerTest, ARandomPassSurvivesARelaunch) {
+  const auto assets = WriteLevels(5);
+  Restart(assets);
+  for (int i = 0; i < 6; ++i)
+    levels->LevelCompleted();
+  const std::vector<int> left = *levels->playableLevelIndexes;
+  const int index = levels->levelIndex;
+  const int reward = loadedReward();
+  Restart(assets);
+  EXPECT_EQ(levels->totalLevelIndex, 6);
+  EXPECT_EQ(levels->levelIndexMultiplier, 1);
+  EXPECT_EQ(levels->levelIndex, index);
+  EXPECT_EQ(*levels->playableLevelIndexes, left);
+  EXPECT_EQ(loadedReward(), reward);
+}
+
+TEST_F(LevelManagerTest, AnUpdateWithMoreLevelsEndsTheRandomPassAtTheFirstNewLevel) {
+  Restart(WriteLevels(3));
+  levels->LevelCompleted();
+  Restart(WriteLevels(5));
+  // During the first pass only the count rises.
+  EXPECT_EQ(levels->maxLevelCount, 5);
+  EXPECT_EQ(levels->levelIndex, 1);
+  EXPECT_EQ(levels->levelIndexMultiplier, 0);
+
+  SetAssetsFolder(WriteLevels(3));
+  Relaunch();
+  std::filesystem::remove(dataFolder() / "save.json");  // a fresh player on the old version
+  Start();
+  for (int i = 0; i < 3; ++i)
+    levels->LevelCompleted();
+  ASSERT_EQ(levels->levelIndexMultiplier, 1);
+  Restart(WriteLevels(6));
+  EXPECT_EQ(levels->levelIndex, 3);
+  EXPECT_EQ(levels->levelIndexMultiplier, 0);
+  EXPECT_EQ(levels->maxLevelCount, 6);
+  EXPECT_EQ(loadedReward(), 40);
+}
+
+TEST_F(LevelManagerTest, BrokenLevelFilesAreLoggedAndAPlayableLevelStays) {
+  const auto assets = WriteLevels(3);
+  std::ofstream(assets / "LevelData" / "LevelDatabase_3.json") << "{\"level\": ";
+  Restart(assets);
+  levels->LevelCompleted();
+  log().ExpectError("Initial level data not found at LevelData/LevelDatabase_3");
+  levels->LevelCompleted();
+  EXPECT_EQ(levels->levelIndex, 2);
+  EXPECT_EQ(loadedReward(), 20);  // the previous level stays loaded
+
+  // A save pointing at a missing database falls back to the first one.
+  std::filesystem::remove(assets / "LevelData" / "LevelDatabase_3.json");
+  log().ExpectError("falling back to LevelData/LevelDatabase_1");
+  Restart(assets);
+  EXPECT_EQ(loadedReward(), 10);
+
+  log().ExpectError("LevelList.json not found in Resources/LevelData!");
+  std::filesystem::remove(assets / "LevelData" / "LevelList.json");
+  EXPECT_EQ(LevelManager::CountLevelDatabaseFiles(), 0);
+  log().ExpectError("Failed to parse LevelList.json!");
+  std::ofstream(assets / "LevelData" / "LevelList.json") << "{levelCount: 3}";
+  EXPECT_EQ(LevelManager::CountLevelDatabaseFiles(), 0);
+}
+
+TEST_F(LevelManagerTest, ARandomPassOfOnlyTutorialsRefillsInsteadOfFailing) {
+  Restart(WriteLevels(3, {1, 3}));
+  for (int i = 0; i < 3; ++i)
+    levels->LevelCompleted();
+  EXPECT_EQ(levels->levelIndex, 1);  // the one normal level
+  levels->LevelCompleted();          // only tutorials left: a fresh pass serves level 2 again
+  EXPECT_EQ(levels->levelIndex, 1);
+  EXPECT_EQ(levels->levelModel->levelType, LevelModel::LevelType::Normal);
+}
+
+TEST_F(LevelManagerTest, RetryAndNextSetTheLevelUpAfterTheLoadingOverlay) {
+  Start();
+  controller->setups.clear();
+  levels->currLevelIndex = 0;
+  levels->LevelTryAgainClicked();
+  EXPECT_EQ(controller->cleared, 1);
+  RunFrames(3);
+  EXPECT_TRUE(controller->setups.empty());
+  RunFrames(6);
+  EXPECT_THAT(controller->setups, ::testing::ElementsAre(std::pair(0, game::LevelType::Normal)));
+}
+
+TEST(ShippedLevelsTest, EveryDatabaseParsesAndFinishLinesMoveFartherAway) {
+  const std::filesystem::path root = std::filesystem::path(LOFTWING_ASSETS_DIR) / "LevelData";
+  const engine::Resources resources(root.parent_path());
+  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value());
+  ASSERT_TRUE(list);
+  double previousFinish = 0;
+  for (int number = 1; number <= list.value().levelCount; ++number) {
+    auto text = resources.LoadText("LevelData/LevelDatabase_" + std::to_string(number));
+    ASSERT_TRUE(text) << number;
+    auto level = game::ParseLevelDatabase(text.value());
+    ASSERT_TRUE(level) << number << ": " << level.error();
+    const double finish = level.value().levelScreens[0].parameters["finishLineZ"].get<double>();
+    EXPECT_GT(finish, previousFinish) << number;
+    EXPECT_GT(level.value().levelScreens[0].LevelData.dataVariables.RewardCoin, 0);
+    previousFinish = finish;
+  }
+}
+
+}  // namespace
+}  // namespace loftwing::testing
