@@ -1,0 +1,66 @@
+#pragma once
+// One powerup's record: its kind, lifetime level, per-level count, current price and completed
+// stages, read by the flight, the summary and the powerup bar; and the button theme it shows.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/framework/events/base_model.h"
+#include "game/framework/events/game_constants.h"
+#include "game/framework/save/save_map.h"
+
+namespace loftwing::game {
+
+enum class ContainerColors { Blue, Green, Orange };
+
+// The visual theme of a powerup's button; sprites are image resource paths.
+class ContainerColor : public BaseModel {
+ public:
+  ContainerColors containerColor = ContainerColors::Blue;
+  std::string headerBgSprite;
+  std::string icon;
+  std::string activeStageSprite;
+  std::string defaultStageSprite;
+  std::string activeUpgradeButtonSprite;
+  std::string greyUpgradeButtonSprite;
+  std::string adUpgradeButtonSprite;
+};
+
+class PowerupModel : public BaseModel {
+ public:
+  static constexpr int kUpgradesPerStage = 5;
+
+  // SlingShot and Glider count purchases on the current game level; Income and Height for life.
+  bool CountsPerLevel() const {
+    return type == PowerupType::SlingShot || type == PowerupType::Glider;
+  }
+  int CountingLevel() const { return CountsPerLevel() ? localLevel : level; }
+  // Position 1-5 inside the current stage.
+  int TierLevel() const { return static_cast<int>(purchases() % kUpgradesPerStage + 1); }
+  // Completed stages.
+  int UpgradeStage() const { return static_cast<int>(purchases() / kUpgradesPerStage); }
+
+  std::string title;  // unique: it keys the record in the save section
+  PowerupType type = PowerupType::SlingShot;
+  bool unlocked = false;
+  int level = 1;
+  int localLevel = 1;
+  std::int64_t priceInCoins = 1;
+  bool disabledForLevel = false;
+  ContainerColor containerColor;  // scene configuration, never persisted
+  int addedPartCount = 0;
+
+ private:
+  std::int64_t purchases() const { return std::int64_t{CountingLevel()} - 1; }
+};
+
+// The record as the save section stores it, fields in the record's order, the kind as its number
+// and the theme as null.
+Json ToSaveRecord(const PowerupModel& model);
+// `configured` with the fields of a stored record; empty when the node is not an object or a field
+// has the wrong type or range. Fields the record lacks keep their configured values.
+std::optional<PowerupModel> PowerupModelFromRecord(const Json& node,
+                                                   const PowerupModel& configured);
+
+}  // namespace loftwing::game
