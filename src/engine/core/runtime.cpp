@@ -42,6 +42,15 @@ Runtime* Runtime::Current() {
   return gCurrent;
 }
 
+template <class Hook>
+void Runtime::ForEachSystem(Hook&& hook) {
+  // Index loop: a hook may add a system (a first canvas made from a tween callback, say); the new
+  // one takes part from the next call.
+  const std::size_t count = systems_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    hook(*systems_[i]);
+}
+
 void Runtime::CollectLiveComponents() {
   live_.clear();
   for (Scene* scene : scenes_->loadedScenes()) {
@@ -78,8 +87,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
   time_.unscaledTime_ += unscaled;
 
   scenes_->ProcessPendingLoads();
-  for (auto& system : systems_)
-    system->BeginFrame();
+  ForEachSystem([&](FrameSystem& system) { system.BeginFrame(); });
 
   RunFixedSteps();
 
@@ -93,8 +101,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
   }
 
   routines_.RunFramePhase();
-  for (auto& system : systems_)
-    system->Animate(time_.deltaTime_);
+  ForEachSystem([&](FrameSystem& system) { system.Animate(time_.deltaTime_); });
 
   CollectLiveComponents();
   for (Component* component : live_) {
@@ -103,12 +110,10 @@ void Runtime::Frame(float unscaledDeltaTime) {
     }
   }
 
-  for (auto& system : systems_)
-    system->Render();
+  ForEachSystem([&](FrameSystem& system) { system.Render(); });
 
   routines_.RunEndOfFramePhase();
-  for (auto& system : systems_)
-    system->EndFrame();
+  ForEachSystem([&](FrameSystem& system) { system.EndFrame(); });
 
   RunDeferredDestroys();
 }
@@ -134,8 +139,7 @@ void Runtime::RunFixedSteps() {
         GuardedCall([component] { component->FixedUpdate(); });
       }
     }
-    for (auto& system : systems_)
-      system->FixedStep(time_.fixedDeltaTime_);
+    ForEachSystem([&](FrameSystem& system) { system.FixedStep(time_.fixedDeltaTime_); });
     routines_.RunFixedPhase();
     time_.inFixedStep_ = false;
   }

@@ -95,6 +95,8 @@ class Runtime {
   // down; their owners free them afterwards.
   static void DestroyObjects(const std::vector<GameObject*>& objects);
 
+  template <class Hook>
+  void ForEachSystem(Hook&& hook);
   void CollectLiveComponents();
   void RunFixedSteps();
   void RunDeferredDestroys();

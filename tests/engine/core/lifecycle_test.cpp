@@ -152,6 +152,26 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndCatchUpIsCapped) {
   EXPECT_FLOAT_EQ(runtime().time().unscaledDeltaTime(), engine::Time::kMaximumDeltaTime);
 }
 
+TEST_F(LifecycleTest, ASystemAddedFromASystemHookJoinsFromTheNextFrame) {
+  struct Counting : engine::FrameSystem {
+    int* frames;
+    explicit Counting(int* counter) : frames(counter) {}
+    void Animate(float) override { ++*frames; }
+  };
+  struct Spawning : engine::FrameSystem {
+    engine::Runtime* runtime;
+    int* frames;
+    Spawning(engine::Runtime* owner, int* counter) : runtime(owner), frames(counter) {}
+    void Animate(float) override {
+      if (runtime->GetSystem<Counting>() == nullptr) runtime->AddSystem<Counting>(frames);
+    }
+  };
+  int counted = 0;
+  runtime().AddSystem<Spawning>(&runtime(), &counted);
+  RunFrames(3);
+  EXPECT_EQ(counted, 2);
+}
+
 TEST(LifecycleDeathTest, LayerOutOfRangeIsAContractViolation) {
 #ifdef NDEBUG
   GTEST_SKIP() << "contract checks are compiled out of release builds";
