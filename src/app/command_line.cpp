@@ -11,6 +11,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--data-dir", out.dataDir, "Folder of the save file and preferences");
   cli.add_option("--seed", out.seed, "Seed of the random source");
+  cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file");
+  cli.add_option("--scene", out.scene, "Start on this registered scene (for one, sandbox)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -13,6 +13,8 @@ struct CommandLine {
   std::optional<long> frames;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::uint64_t> seed;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<std::string> scene;
 };
 
 // Parses argv; on --help or an error returns the exit code to leave with.

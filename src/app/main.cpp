@@ -5,13 +5,14 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "app/command_line.h"
+#include "app/presentation.h"
 #include "app/scene_assembly.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/data_folder.h"
-#include "engine/platform/headless_backend.h"
 
 namespace {
 
@@ -34,11 +35,6 @@ int main(int argc, char** argv) {
   if (std::optional<int> exitCode = app::ParseCommandLine(argc, argv, options))
     return *exitCode;
 
-  if (!options.headless) {
-    std::cerr << "This build has no desktop window yet; run with --headless.\n";
-    return 2;
-  }
-
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataFolder = engine::ResolveDataFolder(options.dataDir);
   runtimeOptions.assetsFolder = findAssets(argv[0]);
@@ -51,11 +47,23 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Declared before the runtime so the window and its GL context outlive the renderer.
+  std::unique_ptr<engine::PlatformBackend> backend;
   engine::Runtime runtime(std::move(runtimeOptions));
+  auto presentation = app::SetUpPresentation(runtime, options);
+  if (!presentation) {
+    std::cerr << presentation.error() << "\n";
+    return 1;
+  }
+  backend = std::move(presentation).value();
   app::RegisterScenes(runtime);
-  runtime.scenes().LoadScene(app::kBootSceneName);
+  const std::string firstScene = options.scene.value_or(app::kBootSceneName);
+  if (!runtime.scenes().IsRegistered(firstScene)) {
+    std::cerr << "No scene named \"" << firstScene << "\"\n";
+    return 2;
+  }
+  runtime.scenes().LoadScene(firstScene);
 
-  engine::HeadlessBackend backend;
-  engine::RunAppLoop(runtime, backend, options.frames);
+  engine::RunAppLoop(runtime, *backend, options.frames);
   return 0;
 }

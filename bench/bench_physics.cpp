@@ -1,0 +1,397 @@
+// Steps one scene through the engine's physics layer and through raw Bullet calls in the same run:
+// a glider-like compound body (fuselage, two wings, tail plane and fin) flying over a height-field
+// terrain, and 20 loose parts dropped on it. Prints the time per fixed step of each, their ratio,
+// and the heap allocations per fixed step: through operator new (the engine's code and the
+// standard library) and, apart, through Bullet's own allocator.
+//
+//   build/release/bench_physics [steps per round, 1000] [rounds, 7]
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/terrain_collider.h"
+
+namespace {
+
+std::uint64_t gNewAllocations = 0;
+std::uint64_t gBulletAllocations = 0;
+
+// Not inlined, so that the compiler does not pair a malloc it sees with a delete it sees.
+[[gnu::noinline]] void* Allocate(std::size_t size) {
+  return std::malloc(size == 0 ? 1 : size);
+}
+[[gnu::noinline]] void CountedFree(void* memory) {
+  std::free(memory);
+}
+
+void* BulletAlloc(std::size_t size) {
+  ++gBulletAllocations;
+  return Allocate(size);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++gNewAllocations;
+  if (void* memory = Allocate(size))
+    return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+  CountedFree(memory);
+}
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+  CountedFree(memory);
+}
+
+namespace {
+
+namespace engine = loftwing::engine;
+
+constexpr float kStep = 0.02f;
+constexpr int kWarmUpSteps = 25;
+constexpr int kLiftSteps = 300;
+constexpr int kSamples = 129;
+constexpr float kTerrainSize = 256.0f;
+
+enum class Kind { Box, Sphere, Capsule };
+
+struct Part {
+  Kind kind;
+  glm::vec3 size;  // box: full size; sphere: x = radius; capsule: x = radius, y = height (y axis)
+  glm::vec3 position;
+  float yawDegrees;
+};
+
+// The scene both sides build: everything in world metres, the glider's parts relative to its root.
+struct Scene {
+  std::vector<float> heights;
+  glm::vec3 terrainOrigin{-kTerrainSize / 2, 0, -kTerrainSize / 2};
+  glm::vec3 gliderStart{0, 15, -60};
+  glm::vec3 gliderVelocity{0, 0, 20};
+  float gliderMass = 1.0f;
+  std::vector<Part> gliderParts;
+  std::vector<Part> loose;
+  glm::vec3 lift{0, 0.9f * 9.81f, 0};
+  glm::vec3 trim{0.02f, 0, 0.01f};
+};
+
+Scene MakeScene() {
+  Scene scene;
+  for (int z = 0; z < kSamples; ++z) {
+    for (int x = 0; x < kSamples; ++x) {
+      scene.heights.push_back(1.5f * std::sin(static_cast<float>(x) * 0.1f) *
+                              std::cos(static_cast<float>(z) * 0.14f));
+    }
+  }
+  scene.gliderParts = {
+      {Kind::Box, {0.3f, 0.3f, 2.0f}, {0, 0, 0}, 0},           // fuselage
+      {Kind::Box, {2.0f, 0.05f, 0.5f}, {-1.15f, 0, 0.2f}, 0},  // left wing
+      {Kind::Box, {2.0f, 0.05f, 0.5f}, {1.15f, 0, 0.2f}, 0},   // right wing
+      {Kind::Box, {0.8f, 0.05f, 0.3f}, {0, 0, -0.9f}, 0},      // tail plane
+      {Kind::Box, {0.05f, 0.4f, 0.3f}, {0, 0.2f, -0.9f}, 0},   // fin
+  };
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 20; ++i) {
+    const glm::vec3 at(static_cast<float>(i % 5) * 1.6f - 3.2f, 3.0f + static_cast<float>(i / 5),
+                       static_cast<float>(i / 5) * 1.6f - 2.4f);
+    const float yaw = next() * 90.0f;
+    if (i % 7 == 3) {
+      scene.loose.push_back({Kind::Sphere, {0.35f, 0, 0}, at, yaw});
+    } else if (i % 7 == 5) {
+      scene.loose.push_back({Kind::Capsule, {0.25f, 1.2f, 0}, at, yaw});
+    } else {
+      scene.loose.push_back(
+          {Kind::Box, {0.4f + 0.6f * next(), 0.3f + 0.4f * next(), 0.4f + 0.6f * next()}, at, yaw});
+    }
+  }
+  return scene;
+}
+
+glm::quat Yaw(float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
+
+// ----- The engine's layer -----
+
+class EngineScene {
+ public:
+  explicit EngineScene(const Scene& scene) : runtime_(Options()) {
+    world_ = &engine::PhysicsWorld::Of(runtime_);
+    auto& terrain = runtime_.CreateObject("Terrain");
+    terrain.transform().SetPosition(scene.terrainOrigin);
+    terrain.AddComponent<engine::TerrainCollider>().SetHeights(kSamples, kSamples, scene.heights,
+                                                               {kTerrainSize, kTerrainSize});
+    auto& root = runtime_.CreateObject("Glider");
+    root.transform().SetPosition(scene.gliderStart);
+    for (const Part& part : scene.gliderParts) {
+      auto& child = runtime_.CreateObject("Part", &root.transform());
+      child.transform().SetLocalPosition(part.position);
+      child.AddComponent<engine::BoxCollider>().setSize(part.size);
+    }
+    glider_ = &root.AddComponent<engine::Rigidbody>();
+    Settle(*glider_, scene.gliderMass);
+    glider_->setVelocity(scene.gliderVelocity);
+    for (const Part& part : scene.loose) {
+      auto& object = runtime_.CreateObject("Loose");
+      object.transform().SetPositionAndRotation(part.position, Yaw(part.yawDegrees));
+      AddShape(object, part);
+      Settle(object.AddComponent<engine::Rigidbody>(), 1.0f);
+    }
+  }
+
+  void Step(const Scene& scene, int index) {
+    if (index < kLiftSteps) {
+      glider_->AddForce(scene.lift);
+      glider_->AddTorque(scene.trim);
+    }
+    world_->FixedStep(kStep);
+  }
+
+ private:
+  static engine::RuntimeOptions Options() {
+    engine::RuntimeOptions options;
+    options.dataFolder = std::filesystem::temp_directory_path() / "loftwing-bench-physics";
+    return options;
+  }
+  static void Settle(engine::Rigidbody& body, float mass) {
+    body.setMass(mass);
+    body.setAngularDrag(0.0f);
+  }
+  static void AddShape(engine::GameObject& object, const Part& part) {
+    switch (part.kind) {
+      case Kind::Box:
+        object.AddComponent<engine::BoxCollider>().setSize(part.size);
+        break;
+      case Kind::Sphere:
+        object.AddComponent<engine::SphereCollider>().setRadius(part.size.x);
+        break;
+      case Kind::Capsule: {
+        auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+        capsule.setRadius(part.size.x);
+        capsule.setHeight(part.size.y);
+        break;
+      }
+    }
+  }
+
+  engine::Runtime runtime_;
+  engine::PhysicsWorld* world_ = nullptr;
+  engine::Rigidbody* glider_ = nullptr;
+};
+
+// ----- Raw Bullet -----
+
+btVector3 Bt(const glm::vec3& v) {
+  return {v.x, v.y, v.z};
+}
+btQuaternion Bt(const glm::quat& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+
+void SetUpCcd(btRigidBody& body) {
+  btVector3 min;
+  btVector3 max;
+  body.getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
+  const btVector3 half = (max - min) * 0.5f;
+  body.setCcdMotionThreshold(half[half.minAxis()]);
+  body.setCcdSweptSphereRadius(half[half.minAxis()] * 0.5f);
+}
+
+class RawScene {
+ public:
+  explicit RawScene(const Scene& scene)
+      : dispatcher_(&configuration_),
+        world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    world_.setGravity(btVector3(0, -9.81f, 0));
+    heights_ = scene.heights;
+    const auto [low, high] = std::minmax_element(heights_.begin(), heights_.end());
+    auto terrain = std::make_unique<btHeightfieldTerrainShape>(kSamples, kSamples, heights_.data(),
+                                                               *low, *high, 1, false);
+    const float cell = kTerrainSize / static_cast<float>(kSamples - 1);
+    terrain->setLocalScaling(btVector3(cell, 1, cell));
+    const btVector3 center =
+        Bt(scene.terrainOrigin) + btVector3(kTerrainSize / 2, (*low + *high) / 2, kTerrainSize / 2);
+    Add(std::move(terrain), 0.0f, btTransform(btQuaternion::getIdentity(), center));
+
+    auto compound = std::make_unique<btCompoundShape>();
+    std::vector<float> masses;
+    float total = 0;
+    for (const Part& part : scene.gliderParts)
+      total += part.size.x * part.size.y * part.size.z;
+    for (const Part& part : scene.gliderParts) {
+      auto box = std::make_unique<btBoxShape>(Bt(part.size * 0.5f));
+      compound->addChildShape(btTransform(btQuaternion::getIdentity(), Bt(part.position)),
+                              box.get());
+      masses.push_back(part.size.x * part.size.y * part.size.z / total);
+      shapes_.push_back(std::move(box));
+    }
+    btTransform principal;
+    btVector3 inertia;
+    compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      compound->updateChildTransform(i, principal.inverse() * compound->getChildTransform(i));
+    }
+    const btTransform start(btQuaternion::getIdentity(), Bt(scene.gliderStart));
+    glider_ = Add(std::move(compound), scene.gliderMass, start * principal, inertia);
+    glider_->setLinearVelocity(Bt(scene.gliderVelocity));
+    for (const Part& part : scene.loose) {
+      Add(Shape(part), 1.0f, btTransform(Bt(Yaw(part.yawDegrees)), Bt(part.position)));
+    }
+  }
+
+  ~RawScene() {
+    for (auto& object : objects_)
+      world_.removeRigidBody(object.get());
+  }
+
+  void Step(const Scene& scene, int index) {
+    if (index < kLiftSteps) {
+      glider_->activate(true);
+      glider_->applyCentralForce(Bt(scene.lift));
+      glider_->applyTorque(Bt(scene.trim));
+    }
+    world_.stepSimulation(kStep, 0, kStep);
+  }
+
+ private:
+  static std::unique_ptr<btCollisionShape> Shape(const Part& part) {
+    switch (part.kind) {
+      case Kind::Sphere:
+        return std::make_unique<btSphereShape>(part.size.x);
+      case Kind::Capsule:
+        return std::make_unique<btCapsuleShape>(part.size.x,
+                                                std::max(0.0f, part.size.y - 2 * part.size.x));
+      case Kind::Box:
+        break;
+    }
+    return std::make_unique<btBoxShape>(Bt(part.size * 0.5f));
+  }
+
+  // `unitInertia` overrides the shape's own inertia for one kilogram (a compound's principal one).
+  btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, float mass, const btTransform& pose,
+                   const std::optional<btVector3>& unitInertia = std::nullopt) {
+    btVector3 inertia(0, 0, 0);
+    if (unitInertia) {
+      inertia = *unitInertia * mass;
+    } else if (mass > 0) {
+      shape->calculateLocalInertia(mass, inertia);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setWorldTransform(pose);
+    if (mass > 0)
+      SetUpCcd(*body);
+    world_.addRigidBody(body.get());
+    btRigidBody* result = body.get();
+    shapes_.push_back(std::move(shape));
+    objects_.push_back(std::move(body));
+    return result;
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_;
+  std::vector<float> heights_;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btRigidBody>> objects_;
+  btRigidBody* glider_ = nullptr;
+};
+
+// ----- Measuring -----
+
+struct Round {
+  double microsecondsPerStep;
+  std::uint64_t newAllocations;
+  std::uint64_t bulletAllocations;
+};
+
+template <class World>
+Round Run(const Scene& scene, int steps) {
+  World world(scene);
+  for (int i = 0; i < kWarmUpSteps; ++i)
+    world.Step(scene, i);
+  const std::uint64_t newBefore = gNewAllocations;
+  const std::uint64_t bulletBefore = gBulletAllocations;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = kWarmUpSteps; i < kWarmUpSteps + steps; ++i)
+    world.Step(scene, i);
+  const auto end = std::chrono::steady_clock::now();
+  const double micros = std::chrono::duration<double, std::micro>(end - start).count();
+  return {micros / steps, gNewAllocations - newBefore, gBulletAllocations - bulletBefore};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+  engine::Log::SetPlatformOutput(false);
+  btAlignedAllocSetCustom(&BulletAlloc, &CountedFree);
+  const Scene scene = MakeScene();
+
+  std::vector<double> raw;
+  std::vector<double> ours;
+  Round rawTotal{0, 0, 0};
+  Round ourTotal{0, 0, 0};
+  for (int r = 0; r < rounds; ++r) {
+    const Round rawRound = Run<RawScene>(scene, steps);
+    const Round ourRound = Run<EngineScene>(scene, steps);
+    raw.push_back(rawRound.microsecondsPerStep);
+    ours.push_back(ourRound.microsecondsPerStep);
+    rawTotal.newAllocations += rawRound.newAllocations;
+    rawTotal.bulletAllocations += rawRound.bulletAllocations;
+    ourTotal.newAllocations += ourRound.newAllocations;
+    ourTotal.bulletAllocations += ourRound.bulletAllocations;
+  }
+  const double rawStep = Median(raw);
+  const double ourStep = Median(ours);
+  const double total = static_cast<double>(steps) * rounds;
+  std::cout << "scene: glider compound of " << scene.gliderParts.size() << " boxes, "
+            << scene.loose.size() << " loose parts, " << kSamples << "x" << kSamples
+            << " height field; " << rounds << " rounds of " << steps << " steps of " << kStep
+            << " s (median)\n";
+  auto perStep = [total](std::uint64_t count) { return static_cast<double>(count) / total; };
+  std::cout << "raw_bullet_us_per_step " << rawStep << "\n";
+  std::cout << "loftwing_us_per_step " << ourStep << "\n";
+  // Bullet's own allocator: its arrays growing while a new world's contacts build up, raw or not.
+  std::cout << "raw_bullet_internal_allocations_per_step " << perStep(rawTotal.bulletAllocations)
+            << "\n";
+  std::cout << "loftwing_bullet_internal_allocations_per_step "
+            << perStep(ourTotal.bulletAllocations) << "\n";
+  std::cout << "overhead_ratio " << ourStep / rawStep << "\n";
+  std::cout << "allocations_per_step " << perStep(ourTotal.newAllocations) << "\n";
+  return 0;
+}

@@ -1,0 +1,174 @@
+#include "engine/physics/rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/body_table.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/physics_world.h"
+
+namespace loftwing::engine {
+namespace {
+
+// Below this a body is treated as this heavy, so that inverse mass stays finite.
+constexpr float kMinimumMass = 1e-7f;
+
+}  // namespace
+
+Rigidbody::~Rigidbody() {
+  if (world_ != nullptr)
+    world_->Unregister(*this);
+}
+
+void Rigidbody::OnEnable() {
+  PhysicsWorld::Of(runtime()).Register(*this);
+}
+
+void Rigidbody::OnDisable() {
+  if (world_ != nullptr)
+    world_->Unregister(*this);
+}
+
+PhysicsBody* Rigidbody::body() const {
+  return world_ != nullptr ? world_->Find(body_) : nullptr;
+}
+
+void Rigidbody::SettingsChanged() {
+  if (world_ != nullptr)
+    world_->SettingsChanged(*this);
+}
+
+void Rigidbody::setMass(float mass) {
+  mass_ = mass > kMinimumMass ? mass : kMinimumMass;
+  SettingsChanged();
+}
+
+void Rigidbody::setUseGravity(bool use) {
+  if (useGravity_ == use)
+    return;
+  useGravity_ = use;
+  SettingsChanged();
+}
+
+void Rigidbody::setIsKinematic(bool kinematic) {
+  if (isKinematic_ == kinematic)
+    return;
+  isKinematic_ = kinematic;
+  SettingsChanged();
+}
+
+glm::vec3 Rigidbody::velocity() const {
+  const PhysicsBody* b = body();
+  if (b == nullptr)
+    return velocity_;
+  const btRigidBody& bt = *b->rigid();
+  return bt.isActive() ? ToGlm(bt.getLinearVelocity()) : glm::vec3(0.0f);
+}
+
+void Rigidbody::setVelocity(const glm::vec3& velocity) {
+  const PhysicsBody* b = body();
+  if (b == nullptr) {
+    velocity_ = velocity;
+    return;
+  }
+  b->rigid()->setLinearVelocity(ToBullet(velocity));
+  b->rigid()->activate(true);
+}
+
+glm::vec3 Rigidbody::angularVelocity() const {
+  const PhysicsBody* b = body();
+  if (b == nullptr)
+    return angularVelocity_;
+  const btRigidBody& bt = *b->rigid();
+  return bt.isActive() ? ToGlm(bt.getAngularVelocity()) : glm::vec3(0.0f);
+}
+
+void Rigidbody::setAngularVelocity(const glm::vec3& angularVelocity) {
+  const PhysicsBody* b = body();
+  if (b == nullptr) {
+    angularVelocity_ = angularVelocity;
+    return;
+  }
+  b->rigid()->setAngularVelocity(ToBullet(angularVelocity));
+  b->rigid()->activate(true);
+}
+
+glm::vec3 Rigidbody::GetPointVelocity(const glm::vec3& worldPoint) const {
+  return velocity() + glm::cross(angularVelocity(), worldPoint - worldCenterOfMass());
+}
+
+glm::vec3 Rigidbody::centerOfMass() const {
+  const PhysicsBody* b = body();
+  return b != nullptr ? ToGlm(b->objectToBody.getOrigin()) : glm::vec3(0.0f);
+}
+
+glm::vec3 Rigidbody::worldCenterOfMass() const {
+  const PhysicsBody* b = body();
+  return b != nullptr ? ToGlm(b->rigid()->getCenterOfMassPosition()) : transform().position();
+}
+
+glm::vec3 Rigidbody::inertiaTensor() const {
+  const PhysicsBody* b = body();
+  return b != nullptr ? ToGlm(b->inertiaPerMass) * mass_ : glm::vec3(0.0f);
+}
+
+void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
+  pending_.linear[static_cast<std::size_t>(mode)] += force;
+  pending_.any = true;
+  WakeUp();
+}
+
+void Rigidbody::AddRelativeForce(const glm::vec3& force, ForceMode mode) {
+  AddForce(transform().rotation() * force, mode);
+}
+
+void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
+  pending_.angular[static_cast<std::size_t>(mode)] += torque;
+  pending_.any = true;
+  WakeUp();
+}
+
+void Rigidbody::AddRelativeTorque(const glm::vec3& torque, ForceMode mode) {
+  AddTorque(transform().rotation() * torque, mode);
+}
+
+void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& position,
+                                   ForceMode mode) {
+  AddForce(force, mode);
+  AddTorque(glm::cross(position - worldCenterOfMass(), force), mode);
+}
+
+void Rigidbody::AddExplosionForce(float force, const glm::vec3& position, float radius,
+                                  float upwardsModifier, ForceMode mode) {
+  const glm::vec3 center = worldCenterOfMass();
+  const float distance = glm::length(center - position);
+  if (radius > 0.0f && distance >= radius)
+    return;
+  const float falloff = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
+  glm::vec3 direction = center - (position - glm::vec3(0.0f, upwardsModifier, 0.0f));
+  const float length = glm::length(direction);
+  direction = length > 1e-6f ? direction / length : glm::vec3(0.0f, 1.0f, 0.0f);
+  AddForce(direction * (force * falloff), mode);
+}
+
+bool Rigidbody::IsSleeping() const {
+  const PhysicsBody* b = body();
+  return b != nullptr && !isKinematic_ && !b->rigid()->isActive();
+}
+
+void Rigidbody::Sleep() {
+  const PhysicsBody* b = body();
+  if (b == nullptr || isKinematic_)
+    return;
+  btRigidBody& bt = *b->rigid();
+  bt.setLinearVelocity(btVector3(0, 0, 0));
+  bt.setAngularVelocity(btVector3(0, 0, 0));
+  bt.setActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::WakeUp() {
+  if (const PhysicsBody* b = body())
+    b->rigid()->activate(true);
+}
+
+}  // namespace loftwing::engine

@@ -1,0 +1,348 @@
+#include "engine/platform/sdl_backend.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/renderer.h"
+
+namespace loftwing::engine {
+namespace {
+
+Key KeyFromScancode(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+  }
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+    return static_cast<Key>(static_cast<int>(Key::Num1) + (code - SDL_SCANCODE_1));
+  }
+  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+    return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
+  }
+  switch (code) {
+    case SDL_SCANCODE_0:
+      return Key::Num0;
+    case SDL_SCANCODE_SPACE:
+      return Key::Space;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::Enter;
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
+      return Key::Escape;
+    case SDL_SCANCODE_BACKSPACE:
+      return Key::Backspace;
+    case SDL_SCANCODE_TAB:
+      return Key::Tab;
+    case SDL_SCANCODE_LEFT:
+      return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+      return Key::Right;
+    case SDL_SCANCODE_UP:
+      return Key::Up;
+    case SDL_SCANCODE_DOWN:
+      return Key::Down;
+    case SDL_SCANCODE_LSHIFT:
+      return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+      return Key::RightShift;
+    case SDL_SCANCODE_LCTRL:
+      return Key::LeftControl;
+    case SDL_SCANCODE_RCTRL:
+      return Key::RightControl;
+    case SDL_SCANCODE_LALT:
+      return Key::LeftAlt;
+    case SDL_SCANCODE_RALT:
+      return Key::RightAlt;
+    default:
+      return Key::Unknown;
+  }
+}
+
+void SetContextAttributes(bool gles, bool multisample) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+}
+
+}  // namespace
+
+Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& options) {
+  using Created = Result<std::unique_ptr<SdlBackend>>;
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return Created::Fail(std::string("SDL video could not start: ") + SDL_GetError());
+  }
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  // Smooth edges where the driver offers them; plain buffers otherwise.
+  for (const bool multisample : {true, false}) {
+    SetContextAttributes(options.gles, multisample);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
+    if (window == nullptr)
+      continue;
+    context = SDL_GL_CreateContext(window);
+    if (context != nullptr)
+      break;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+  }
+  if (window == nullptr || context == nullptr) {
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return Created::Fail("no OpenGL " + std::string(options.gles ? "ES 3.0" : "3.3 core") +
+                         " window: " + reason);
+  }
+  auto backend = std::make_unique<SdlBackend>(window, context, options, options.gles);
+  return Created::Ok(std::move(backend));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_GLContext context, const SdlWindowOptions& options,
+                       bool gles)
+    : window_(window), context_(context), options_(options), gles_(gles) {
+  SDL_GL_MakeCurrent(window_, context_);
+  vsyncActive_ = options_.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!options_.vsync)
+    SDL_GL_SetSwapInterval(0);
+  lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+SdlBackend::~SdlBackend() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void* SdlBackend::GetProcAddress(const char* name) {
+  return SDL_GL_GetProcAddress(name);
+}
+
+glm::ivec2 SdlBackend::drawableSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return {width, height};
+}
+
+void SdlBackend::AttachInput(Input& input) {
+  input_ = &input;
+  input_->SetScreenSize(glm::vec2(drawableSize()));
+  // Touch slop scales with the pixel density, so a drag feels the same on every screen.
+  int windowWidth = 0;
+  SDL_GetWindowSize(window_, &windowWidth, nullptr);
+  const float density = windowWidth > 0 ? static_cast<float>(drawableSize().x) / windowWidth : 1.0f;
+  input_->setDragThreshold(Input::kDefaultDragThreshold * density);
+}
+
+void SdlBackend::RequestScreenshot(std::filesystem::path file, Renderer& renderer,
+                                   std::optional<long> frame) {
+  screenshot_ = Screenshot{std::move(file), &renderer, frame};
+}
+
+glm::vec2 SdlBackend::MouseToScreen(int x, int y) const {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const glm::vec2 drawable(drawableSize());
+  const glm::vec2 scale(windowWidth > 0 ? drawable.x / static_cast<float>(windowWidth) : 1.0f,
+                        windowHeight > 0 ? drawable.y / static_cast<float>(windowHeight) : 1.0f);
+  // SDL counts rows from the top; the engine's screen has y up.
+  return {static_cast<float>(x) * scale.x, drawable.y - static_cast<float>(y) * scale.y};
+}
+
+int SdlBackend::FingerSlot(SDL_FingerID finger, bool assign) {
+  if (const auto found = fingers_.find(finger); found != fingers_.end())
+    return found->second;
+  if (!assign)
+    return -2;
+  int slot = 0;
+  while (std::any_of(fingers_.begin(), fingers_.end(),
+                     [slot](const auto& entry) { return entry.second == slot; })) {
+    ++slot;
+  }
+  fingers_.emplace(finger, slot);
+  return slot;
+}
+
+void SdlBackend::SetPaused(Runtime& runtime, bool paused) {
+  if (paused_ == paused)
+    return;
+  paused_ = paused;
+  if (paused && input_ != nullptr)
+    input_->ReleaseAll();
+  runtime.SetPaused(paused);
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      SetPaused(runtime, true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetPaused(runtime, true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      minimised_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      minimised_ = false;
+      SetPaused(runtime, false);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (input_ != nullptr)
+        input_->SetScreenSize(glm::vec2(drawableSize()));
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::PollEvents(Runtime& runtime) {
+  runtime_ = &runtime;
+  const glm::vec2 drawable(drawableSize());
+  SDL_Event event;
+  // Minimised, the app sleeps on its events instead of spinning frames nobody sees.
+  while (minimised_ && !runtime.quitRequested() && SDL_WaitEventTimeout(&event, 100) != 0) {
+    SDL_PushEvent(&event);
+    break;
+  }
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        if (screenshot_ && !screenshot_->frame) {
+          quitAfterPresent_ = true;
+        } else {
+          runtime.RequestQuit();
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(runtime, true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(runtime, false);
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window, runtime);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (input_ != nullptr && event.button.button == SDL_BUTTON_LEFT &&
+            event.button.which != SDL_TOUCH_MOUSEID) {
+          input_->PointerDown(Input::kMousePointerId,
+                              MouseToScreen(event.button.x, event.button.y));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (input_ != nullptr && event.button.button == SDL_BUTTON_LEFT &&
+            event.button.which != SDL_TOUCH_MOUSEID) {
+          input_->PointerUp(Input::kMousePointerId, MouseToScreen(event.button.x, event.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (input_ != nullptr && event.motion.which != SDL_TOUCH_MOUSEID) {
+          input_->PointerMove(Input::kMousePointerId,
+                              MouseToScreen(event.motion.x, event.motion.y));
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        if (input_ == nullptr)
+          break;
+        const glm::vec2 position(event.tfinger.x * drawable.x,
+                                 (1.0f - event.tfinger.y) * drawable.y);
+        const int slot = FingerSlot(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+        if (slot < 0)
+          break;
+        if (event.type == SDL_FINGERDOWN) {
+          input_->PointerDown(slot, position);
+        } else if (event.type == SDL_FINGERMOTION) {
+          input_->PointerMove(slot, position);
+        } else {
+          input_->PointerUp(slot, position);
+          fingers_.erase(event.tfinger.fingerId);
+        }
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (input_ == nullptr || event.key.repeat != 0)
+          break;
+        const Key key = KeyFromScancode(event.key.keysym.scancode);
+        if (key == Key::Unknown)
+          break;
+        if (event.type == SDL_KEYDOWN) {
+          input_->KeyDown(key);
+        } else {
+          input_->KeyUp(key);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+float SdlBackend::NextFrameTime() {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double seconds =
+      static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  if (options_.fixedFrameTime)
+    return *options_.fixedFrameTime;
+  // The first frame, and any frame after a stall, stands for one frame at the target rate.
+  if (presented_ == 0 || seconds <= 0.0)
+    return 1.0f / 60.0f;
+  return static_cast<float>(seconds);
+}
+
+void SdlBackend::WriteScreenshot() {
+  std::vector<std::uint8_t> pixels;
+  glm::ivec2 size(0);
+  if (!screenshot_->renderer->ReadPixels(pixels, size)) {
+    Log::Error("Screenshot: the frame's pixels could not be read");
+  } else if (Status written = WritePng(screenshot_->file, pixels, size); !written) {
+    Log::Error("Screenshot: " + written.error());
+  } else {
+    Log::Info("Screenshot written to " + screenshot_->file.string());
+  }
+  screenshot_.reset();
+}
+
+void SdlBackend::Present() {
+  ++presented_;
+  if (screenshot_ && ((screenshot_->frame && *screenshot_->frame == presented_) ||
+                      (!screenshot_->frame && quitAfterPresent_))) {
+    WriteScreenshot();
+  }
+  SDL_GL_SwapWindow(window_);
+  if (quitAfterPresent_ && runtime_ != nullptr)
+    runtime_->RequestQuit();
+  // Without vsync (some virtual displays), pace to the target rate unless frames are scripted.
+  if (!vsyncActive_ && !options_.fixedFrameTime && runtime_ != nullptr) {
+    const int target = std::max(runtime_->time().targetFrameRate(), 1);
+    const double frame = 1.0 / target;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < frame)
+      SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+  }
+}
+
+}  // namespace loftwing::engine

@@ -1,0 +1,86 @@
+#pragma once
+// The desktop backend on SDL2: a resizable, high-DPI window (portrait phone shape by default) with
+// an OpenGL 3.3 core context (or ES 3.0), vsync, mouse and touch as pointer events, keys, the app's
+// pause and resume on minimise or focus loss, quit, and a screenshot of the last frame.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/result.h"
+#include "engine/platform/backend.h"
+
+namespace loftwing::engine {
+
+class Input;
+class Renderer;
+
+struct SdlWindowOptions {
+  std::string title = "Loftwing";
+  int width = 540;
+  int height = 960;
+  bool vsync = true;
+  bool gles = false;  // an OpenGL ES 3.0 context, as the phone build has
+  // Frames stand for this long whatever the wall clock says (scripted runs); else measured.
+  std::optional<float> fixedFrameTime;
+};
+
+class SdlBackend final : public PlatformBackend {
+ public:
+  static Result<std::unique_ptr<SdlBackend>> Create(const SdlWindowOptions& options);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Where pointer and key events go; also given the screen size now and on every resize.
+  void AttachInput(Input& input);
+  // Writes a PNG of the frame presented as frame number `frame` (1 for the first), or of the last
+  // frame before the window is closed when no frame is given.
+  void RequestScreenshot(std::filesystem::path file, Renderer& renderer, std::optional<long> frame);
+
+  void PollEvents(Runtime& runtime) override;
+  float NextFrameTime() override;
+  void Present() override;
+
+  glm::ivec2 drawableSize() const;
+  bool gles() const { return gles_; }
+  static void* GetProcAddress(const char* name);
+
+  // Private to Create; public for make_unique.
+  SdlBackend(SDL_Window* window, SDL_GLContext context, const SdlWindowOptions& options, bool gles);
+
+ private:
+  void HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime);
+  void SetPaused(Runtime& runtime, bool paused);
+  glm::vec2 MouseToScreen(int x, int y) const;
+  int FingerSlot(SDL_FingerID finger, bool assign);
+  void WriteScreenshot();
+
+  SDL_Window* window_;
+  SDL_GLContext context_;
+  SdlWindowOptions options_;
+  bool gles_;
+  Input* input_ = nullptr;
+  Runtime* runtime_ = nullptr;
+  std::unordered_map<SDL_FingerID, int> fingers_;
+  std::uint64_t lastCounter_ = 0;
+  long presented_ = 0;
+  bool paused_ = false;
+  bool minimised_ = false;
+  bool vsyncActive_ = false;
+  struct Screenshot {
+    std::filesystem::path file;
+    Renderer* renderer = nullptr;
+    std::optional<long> frame;
+  };
+  std::optional<Screenshot> screenshot_;
+  bool quitAfterPresent_ = false;
+};
+
+}  // namespace loftwing::engine

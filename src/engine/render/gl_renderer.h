@@ -1,0 +1,93 @@
+#pragma once
+// The forward OpenGL renderer (3.3 core or ES 3.0): a sun shadow map, the sky gradient, lit
+// meshes with fog, transparent meshes far to near, then particles and trails, then the 2D painter.
+// The engine's world is left-handed (x right, y up, z forward); this is the one place it meets
+// OpenGL: view and projection are built with left-handed matrices straight into OpenGL's clip
+// space, and front faces are the ones that wind clockwise on screen.
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/result.h"
+#include "engine/render/gl_api.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/renderer.h"
+
+namespace loftwing::engine {
+
+class GlPainter;
+class Resources;
+
+class GlRenderer final : public Renderer {
+ public:
+  static constexpr int kShadowMapSize = 2048;
+
+  using DrawableSizeSource = std::function<glm::ivec2()>;
+  // Needs the context current on this thread; fails with the reason (missing entry point, shader).
+  static Result<std::unique_ptr<GlRenderer>> Create(GlProcLoader loader, bool es,
+                                                    DrawableSizeSource drawableSize,
+                                                    const Resources& resources);
+  ~GlRenderer() override;
+
+  glm::ivec2 drawableSize() const override { return drawableSize_(); }
+  void DrawFrame(const RenderFrame& frame) override;
+  Painter2D& painter() override;
+  void FinishFrame() override;
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) override;
+  // Benchmarks: sum the time spent inside the driver from now on (see GlDriverClock).
+  void InstrumentDriverTime();
+
+  // Private to Create; public for make_unique.
+  GlRenderer(DrawableSizeSource drawableSize, const Resources& resources);
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  struct MeshUniforms {
+    GLint model, normalMatrix, viewProjection, lightViewProjection, shadowNormalOffset;
+    GLint color, emissive, flat, lit, doubleSided, receiveShadows;
+    GLint cameraPosition, toSun, sunColor, ambientSky, ambientGround;
+    GLint shadows, shadowStrength, shadowTexel, shadowMap, fogColor, fog;
+  };
+
+  Status Initialise(GlProcLoader loader, bool es);
+  const GpuMesh& Upload(const Mesh& mesh);
+  void PurgeUnusedMeshes();
+  void DrawShadowMap(const RenderFrame& frame);
+  void DrawSky(const RenderFrame& frame);
+  void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
+  void DrawEffects(const RenderFrame& frame);
+
+  DrawableSizeSource drawableSize_;
+  const Resources& resources_;
+  GlApi gl_;
+  GlProgram meshProgram_;
+  GlProgram shadowProgram_;
+  GlProgram skyProgram_;
+  GlProgram effectProgram_;
+  MeshUniforms mesh_{};
+  GLint shadowModel_ = -1;
+  GLint shadowViewProjection_ = -1;
+  GLint skyInverse_ = -1, skyCamera_ = -1, skyHorizon_ = -1, skyZenith_ = -1;
+  GLint effectViewProjection_ = -1, effectCamera_ = -1, effectFogColor_ = -1, effectFog_ = -1;
+  GLuint shadowTexture_ = 0;
+  GLuint shadowFramebuffer_ = 0;
+  GLuint emptyVao_ = 0;
+  GLuint effectVao_ = 0;
+  GLuint effectBuffer_ = 0;
+  std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+  std::uint64_t frameNumber_ = 0;
+  glm::mat4 viewProjection_{1.0f};
+  glm::mat4 lightViewProjection_{1.0f};
+  float shadowNormalOffset_ = 0.0f;
+  bool shadowsThisFrame_ = false;
+  std::unique_ptr<GlPainter> painter_;
+};
+
+}  // namespace loftwing::engine

@@ -1,0 +1,43 @@
+#pragma once
+// What a renderable adds its draws to: meshes (culled against the view) and camera-facing effect
+// geometry. Knows the frame's camera so billboards can face it.
+
+#include "engine/render/render_frame.h"
+
+namespace loftwing::engine {
+
+class RenderCollector {
+ public:
+  RenderCollector(RenderFrame& frame, std::uint32_t cullingMask);
+
+  const CameraView& camera() const { return frame_.camera; }
+  glm::vec3 cameraRight() const { return right_; }
+  glm::vec3 cameraUp() const { return up_; }
+  glm::vec3 cameraForward() const { return forward_; }
+  bool Visible(int layer) const { return ((cullingMask_ >> layer) & 1u) != 0u; }
+
+  void AddMesh(const Mesh& mesh, const glm::mat4& model, const Material& material, bool castShadows,
+               bool receiveShadows);
+  // A square of `size` metres centred on `centre`, turned by `rotation` radians in the view plane.
+  void AddBillboard(const glm::vec3& centre, float size, float rotation, const Color& color);
+  // One quad of a ribbon: a0-b0 at one end, a1-b1 at the other.
+  void AddRibbonQuad(const glm::vec3& a0, const glm::vec3& b0, const Color& color0,
+                     const glm::vec3& a1, const glm::vec3& b1, const Color& color1);
+
+  // Counts of what was culled, for statistics.
+  int culled() const { return culled_; }
+
+ private:
+  bool InFrustum(const glm::vec3& centre, float radius) const;
+
+  RenderFrame& frame_;
+  std::uint32_t cullingMask_;
+  glm::vec3 right_;
+  glm::vec3 up_;
+  glm::vec3 forward_;
+  glm::vec4 planes_[5];  // left, right, bottom, top, near: inside where dot(n, p) + d >= 0
+  float farClip_;
+  int culled_ = 0;
+};
+
+}  // namespace loftwing::engine

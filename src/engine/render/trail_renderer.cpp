@@ -1,0 +1,65 @@
+#include "engine/render/trail_renderer.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "engine/render/render_collector.h"
+
+namespace loftwing::engine {
+
+void TrailRenderer::LateUpdate() {
+  const double now = runtime().time().time();
+  while (!points_.empty() && now - points_.front().born >= time)
+    points_.pop_front();
+  head_ = transform().position();
+  hasHead_ = emitting;
+  if (!emitting)
+    return;
+  if (points_.empty() || glm::length(head_ - points_.back().position) >= minVertexDistance) {
+    points_.push_back({head_, now});
+  }
+}
+
+void TrailRenderer::Collect(RenderCollector& collector) {
+  const std::size_t count = points_.size() + (hasHead_ ? 1 : 0);
+  if (count < 2)
+    return;
+  const double now = runtime().time().time();
+  const auto pointAt = [&](std::size_t i) {
+    return i < points_.size() ? points_[i].position : head_;
+  };
+  // 0 at the head, 1 at the tail, by age.
+  const auto along = [&](std::size_t i) {
+    if (i >= points_.size() || time <= 0.0f)
+      return 0.0f;
+    return glm::clamp(static_cast<float>((now - points_[i].born) / time), 0.0f, 1.0f);
+  };
+  const glm::vec3 eye = collector.camera().position;
+  glm::vec3 previousA(0.0f);
+  glm::vec3 previousB(0.0f);
+  Color previousColor(0.0f);
+  for (std::size_t i = 0; i < count; ++i) {
+    const glm::vec3 p = pointAt(i);
+    const glm::vec3 next = pointAt(i + 1 < count ? i + 1 : i);
+    const glm::vec3 before = pointAt(i > 0 ? i - 1 : i);
+    glm::vec3 direction = next - before;
+    if (glm::length(direction) < 1e-6f)
+      direction = collector.cameraUp();
+    glm::vec3 side = glm::cross(direction, eye - p);
+    side = glm::length(side) > 1e-6f ? glm::normalize(side) : collector.cameraRight();
+    const float t = along(i);
+    const float halfWidth = glm::mix(startWidth, endWidth, t) * 0.5f;
+    const Color color = glm::mix(startColor, endColor, t);
+    const glm::vec3 a = p - side * halfWidth;
+    const glm::vec3 b = p + side * halfWidth;
+    if (i > 0)
+      collector.AddRibbonQuad(previousA, previousB, previousColor, a, b, color);
+    previousA = a;
+    previousB = b;
+    previousColor = color;
+  }
+}
+
+}  // namespace loftwing::engine

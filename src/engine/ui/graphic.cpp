@@ -1,0 +1,29 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace loftwing::engine {
+
+RectTransform* Graphic::rectTransform() const {
+  return RectTransform::Of(gameObject());
+}
+
+Color Graphic::paintColor(float alpha) const {
+  Color result = color * tint;
+  result.a *= alpha;
+  return result;
+}
+
+bool Graphic::HitLocal(glm::vec2 localPoint) const {
+  const RectTransform* rect = rectTransform();
+  return rect != nullptr && rect->rect().Contains(localPoint);
+}
+
+void Graphic::Awake() {
+  if (rectTransform() == nullptr) {
+    Log::Error("[UI] \"" + gameObject().name() + "\" has a graphic but no rect transform");
+  }
+}
+
+}  // namespace loftwing::engine

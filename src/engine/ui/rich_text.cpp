@@ -1,0 +1,142 @@
+#include "engine/ui/rich_text.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace loftwing::engine {
+namespace {
+
+struct NamedColor {
+  std::string_view name;
+  std::uint32_t rgb;
+};
+
+constexpr std::array<NamedColor, 22> kNamedColors{{
+    {"aqua", 0x00FFFF},   {"black", 0x000000},     {"blue", 0x0000FF},    {"brown", 0xA52A2A},
+    {"cyan", 0x00FFFF},   {"darkblue", 0x0000A0},  {"fuchsia", 0xFF00FF}, {"green", 0x008000},
+    {"grey", 0x808080},   {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},    {"magenta", 0xFF00FF},
+    {"maroon", 0x800000}, {"navy", 0x000080},      {"olive", 0x808000},   {"orange", 0xFFA500},
+    {"purple", 0x800080}, {"red", 0xFF0000},       {"silver", 0xC0C0C0},  {"teal", 0x008080},
+    {"white", 0xFFFFFF},  {"yellow", 0xFFFF00},
+}};
+
+bool IsHex(std::string_view digits) {
+  for (char c : digits) {
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (!hex)
+      return false;
+  }
+  return true;
+}
+
+struct Style {
+  Color color;
+  float size;
+  bool bold;
+};
+
+enum class TagKind { Color, Bold, Size };
+
+struct Tag {
+  TagKind kind;
+  bool closing = false;
+  Style style{};  // an opening tag: the style it sets up
+};
+
+// Reads the tag in `tag` (without its angle brackets); nullopt for anything not in the subset.
+std::optional<Tag> ReadTag(std::string_view tag, const Style& current) {
+  if (tag == "b")
+    return Tag{TagKind::Bold, false, {current.color, current.size, true}};
+  if (tag == "/b")
+    return Tag{TagKind::Bold, true};
+  if (tag == "/color")
+    return Tag{TagKind::Color, true};
+  if (tag == "/size")
+    return Tag{TagKind::Size, true};
+  if (tag.starts_with("color=")) {
+    std::string_view value = tag.substr(6);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+      value = value.substr(1, value.size() - 2);
+    }
+    const std::optional<Color> color = ParseRichTextColor(value);
+    if (!color)
+      return std::nullopt;
+    return Tag{TagKind::Color, false, {*color, current.size, current.bold}};
+  }
+  if (tag.starts_with("size=")) {
+    const std::string_view value = tag.substr(5);
+    float size = 0.0f;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+    if (error != std::errc() || end != value.data() + value.size() || size <= 0.0f) {
+      return std::nullopt;
+    }
+    return Tag{TagKind::Size, false, {current.color, size, current.bold}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Color> ParseRichTextColor(std::string_view value) {
+  if (value.starts_with('#')) {
+    const std::string_view digits = value.substr(1);
+    if ((digits.size() != 6 && digits.size() != 8) || !IsHex(digits))
+      return std::nullopt;
+    std::uint32_t packed = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), packed, 16);
+    if (digits.size() == 6)
+      return HexColor(packed);
+    return HexColor(packed >> 8, static_cast<float>(packed & 0xFF) / 255.0f);
+  }
+  for (const NamedColor& named : kNamedColors) {
+    if (named.name == value)
+      return HexColor(named.rgb);
+  }
+  return std::nullopt;
+}
+
+std::vector<RichTextRun> ParseRichText(std::string_view text, Color color, float size, bool bold) {
+  std::vector<RichTextRun> runs;
+  std::vector<std::pair<TagKind, Style>> open;  // each open tag with the style it replaced
+  Style style{color, size, bold};
+  std::string pending;
+  auto flush = [&] {
+    if (pending.empty())
+      return;
+    if (!runs.empty() && runs.back().color == style.color && runs.back().size == style.size &&
+        runs.back().bold == style.bold) {
+      runs.back().text += pending;
+    } else {
+      runs.push_back({pending, style.color, style.size, style.bold});
+    }
+    pending.clear();
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t close = text[i] == '<' ? text.find('>', i + 1) : std::string_view::npos;
+    if (close != std::string_view::npos) {
+      const std::optional<Tag> tag = ReadTag(text.substr(i + 1, close - i - 1), style);
+      const bool matched =
+          tag && (!tag->closing || (!open.empty() && open.back().first == tag->kind));
+      if (matched) {
+        flush();
+        if (tag->closing) {
+          style = open.back().second;
+          open.pop_back();
+        } else {
+          open.emplace_back(tag->kind, style);
+          style = tag->style;
+        }
+        i = close + 1;
+        continue;
+      }
+    }
+    pending += text[i];
+    ++i;
+  }
+  flush();
+  return runs;
+}
+
+}  // namespace loftwing::engine

@@ -1,0 +1,118 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/rect_transform.h"
+
+namespace loftwing::engine {
+namespace {
+
+TextAlign HorizontalOf(TextAnchor anchor) {
+  switch (static_cast<int>(anchor) % 3) {
+    case 0:
+      return TextAlign::Left;
+    case 1:
+      return TextAlign::Center;
+    default:
+      return TextAlign::Right;
+  }
+}
+
+TextVerticalAlign VerticalOf(TextAnchor anchor) {
+  switch (static_cast<int>(anchor) / 3) {
+    case 0:
+      return TextVerticalAlign::Top;
+    case 1:
+      return TextVerticalAlign::Middle;
+    default:
+      return TextVerticalAlign::Bottom;
+  }
+}
+
+bool SameFace(const RichTextRun& a, const RichTextRun& b) {
+  return a.size == b.size && a.bold == b.bold;
+}
+
+}  // namespace
+
+std::vector<RichTextRun> Text::Runs() const {
+  if (!richText) {
+    if (text.empty())
+      return {};
+    return {{text, color, fontSize, bold}};
+  }
+  return ParseRichText(text, color, fontSize, bold);
+}
+
+TextStyle Text::StyleFor(Painter2D& painter, const RichTextRun& run) const {
+  TextStyle style;
+  const bool boldBody = run.bold && font == fonts::kBody;
+  style.font = painter.FindFont(boldBody ? fonts::kBodyBold : std::string_view(font));
+  style.size = run.size;
+  style.align = HorizontalOf(alignment);
+  style.verticalAlign = VerticalOf(alignment);
+  style.wrap = wrap;
+  style.lineSpacing = lineSpacing;
+  return style;
+}
+
+void Text::Draw(const GraphicPaint& paint) {
+  const RectTransform* rect = rectTransform();
+  if (rect == nullptr)
+    return;
+  const std::vector<RichTextRun> runs = Runs();
+  if (runs.empty())
+    return;
+  const Rect local = rect->rect();
+  const PaintRect area{local.min(), local.max()};
+  auto spanOf = [&](const RichTextRun& run) {
+    Color c = run.color * tint;
+    c.a *= paint.alpha;
+    return TextSpan{run.text, c};
+  };
+
+  bool oneFace = true;
+  for (const RichTextRun& run : runs)
+    oneFace = oneFace && SameFace(run, runs.front());
+  if (oneFace) {
+    std::vector<TextSpan> spans;
+    spans.reserve(runs.size());
+    for (const RichTextRun& run : runs)
+      spans.push_back(spanOf(run));
+    TextStyle style = StyleFor(paint.painter, runs.front());
+    style.color = spans.front().color;
+    paint.painter.DrawText(area, spans, style);
+    return;
+  }
+
+  // Mixed sizes or weights: one line of pieces, placed as a block by the label's alignment.
+  struct Piece {
+    TextSpan span;
+    TextStyle style;
+    float width;
+  };
+  std::vector<Piece> pieces;
+  float total = 0.0f;
+  for (const RichTextRun& run : runs) {
+    TextStyle style = StyleFor(paint.painter, run);
+    style.wrap = false;
+    style.align = TextAlign::Left;
+    const TextSpan span = spanOf(run);
+    style.color = span.color;
+    const float width =
+        paint.painter.MeasureText(std::span<const TextSpan>(&span, 1), style, 1e9f).x;
+    pieces.push_back({span, style, width});
+    total += width;
+  }
+  float x = area.min.x;
+  const TextAlign align = HorizontalOf(alignment);
+  if (align == TextAlign::Center)
+    x += (area.width() - total) * 0.5f;
+  if (align == TextAlign::Right)
+    x += area.width() - total;
+  for (const Piece& piece : pieces) {
+    const PaintRect slot{{x, area.min.y}, {x + piece.width, area.max.y}};
+    paint.painter.DrawText(slot, std::span<const TextSpan>(&piece.span, 1), piece.style);
+    x += piece.width;
+  }
+}
+
+}  // namespace loftwing::engine

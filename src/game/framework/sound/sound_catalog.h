@@ -1,0 +1,25 @@
+#pragma once
+// The packaged catalog of the sound manager: a JSON file listing each sound's id, clip resource,
+// kind ("SoundEffect" or "Music"), base volume and whether it loops from the start:
+//
+//   {"sounds": [{"id": "coin", "clip": "sounds/coin", "type": "SoundEffect", "clipVolume": 0.5,
+//                "playAndLoopOnStart": false}]}
+//
+//   soundManager.soundInfos = LoadSoundCatalog(runtime);
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/fwd.h"
+#include "game/framework/sound/sound_info.h"
+
+namespace loftwing::game {
+
+inline constexpr const char* kSoundCatalogPath = "sounds/sound_catalog";
+
+// The catalog's entries with their clips loaded. An unreadable catalog gives none; an entry that is
+// malformed or whose clip does not load is left out. Each failure is an error line.
+std::vector<SoundInfo> LoadSoundCatalog(engine::Runtime& runtime,
+                                        std::string_view path = kSoundCatalogPath);
+
+}  // namespace loftwing::game

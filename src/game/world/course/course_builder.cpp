@@ -1,0 +1,123 @@
+#include "game/world/course/course_builder.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/terrain_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "game/world/course/course_palette.h"
+#include "game/world/course/course_props.h"
+
+namespace loftwing::game {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+constexpr float kCell = 2.0f;
+// Ground reaches a little behind the launch field, so the pull-back stays over grass.
+constexpr float kBehindLaunch = 40.0f;
+constexpr float kStripePeriod = 10.0f;
+// Grass beside the course, where the trees and rocks stand.
+constexpr float kSideMargin = 40.0f;
+// Flat grass out to the horizon, so the world fades into fog instead of ending.
+constexpr float kBackdropSize = 4000.0f;
+
+struct GroundGrid {
+  float startZ;
+  int columns;
+  int rows;
+  std::vector<float> heights;
+};
+
+GroundGrid makeGrid(const CourseDesc& desc) {
+  GroundGrid grid;
+  grid.startZ = desc.launchCenterZ - kBehindLaunch;
+  grid.columns =
+      std::max(1, static_cast<int>(std::ceil((desc.width + 2.0f * kSideMargin) / kCell)));
+  grid.rows = std::max(1, static_cast<int>(std::ceil((desc.length - grid.startZ) / kCell)));
+  grid.heights.reserve(static_cast<std::size_t>((grid.columns + 1) * (grid.rows + 1)));
+  for (int row = 0; row <= grid.rows; ++row) {
+    const float height = desc.HeightAt(grid.startZ + static_cast<float>(row) * kCell);
+    for (int column = 0; column <= grid.columns; ++column)
+      grid.heights.push_back(height);
+  }
+  return grid;
+}
+
+bool onLaunchField(const CourseDesc& desc, const glm::vec3& p) {
+  return std::abs(p.x) <= desc.launchWidth * 0.5f &&
+         std::abs(p.z - desc.launchCenterZ) <= desc.launchLength * 0.5f;
+}
+
+void addGround(Scene& scene, engine::Transform& course, const CourseDesc& desc) {
+  const GroundGrid grid = makeGrid(desc);
+  const float halfWidth = static_cast<float>(grid.columns) * kCell * 0.5f;
+  GameObject& ground = scene.CreateObject("Ground", &course);
+  ground.setTag(kGroundTag);
+  ground.transform().SetLocalPosition({-halfWidth, 0.0f, grid.startZ});
+
+  engine::TerrainStripDesc strip;
+  strip.columns = grid.columns;
+  strip.rows = grid.rows;
+  strip.cellSizeX = kCell;
+  strip.cellSizeZ = kCell;
+  strip.heights = grid.heights;
+  strip.colorAt = [&desc, halfWidth, startZ = grid.startZ](const glm::vec3& cell) {
+    const glm::vec3 world(cell.x - halfWidth, cell.y, cell.z + startZ);
+    if (onLaunchField(desc, world))
+      return course_palette::kLaunchPad;
+    const bool stripe = std::fmod(std::abs(world.z), kStripePeriod) >= kStripePeriod * 0.5f;
+    return stripe ? course_palette::kGrassStripe : course_palette::kGrass;
+  };
+  ground.AddComponent<engine::MeshRenderer>(engine::MakeTerrainStrip(strip), engine::Material{});
+  ground.AddComponent<engine::TerrainCollider>().SetHeights(
+      grid.columns + 1, grid.rows + 1, grid.heights,
+      {static_cast<float>(grid.columns) * kCell, static_cast<float>(grid.rows) * kCell});
+
+  GameObject& backdrop = scene.CreateObject("Backdrop", &course);
+  backdrop.transform().SetLocalPosition({0.0f, -0.3f, desc.length * 0.5f});
+  engine::Material grass;
+  grass.color = course_palette::kGrass;
+  auto& far = backdrop.AddComponent<engine::MeshRenderer>(
+      engine::MakePlane(kBackdropSize, kBackdropSize), grass);
+  far.castShadows = false;
+}
+
+// White corner marks on the launch pad, as on a painted field.
+void addLaunchMarks(Scene& scene, engine::Transform& course, const CourseDesc& desc) {
+  const auto mark = engine::MakeBox({0.3f, 0.04f, 2.0f});
+  const auto across = engine::MakeBox({2.0f, 0.04f, 0.3f});
+  engine::Material white;
+  white.color = course_palette::kWhite;
+  const float hx = desc.launchWidth * 0.5f;
+  const float hz = desc.launchLength * 0.5f;
+  for (const float sx : {-1.0f, 1.0f}) {
+    for (const float sz : {-1.0f, 1.0f}) {
+      const float z = desc.launchCenterZ + sz * hz;
+      const float y = desc.HeightAt(z) + 0.03f;
+      GameObject& along = scene.CreateObject("LaunchMark", &course);
+      along.transform().SetLocalPosition({sx * (hx - 0.15f), y, z - sz * 1.0f});
+      along.AddComponent<engine::MeshRenderer>(mark, white).castShadows = false;
+      GameObject& side = scene.CreateObject("LaunchMark", &course);
+      side.transform().SetLocalPosition({sx * (hx - 1.0f), y, z - sz * 0.15f});
+      side.AddComponent<engine::MeshRenderer>(across, white).castShadows = false;
+    }
+  }
+}
+
+}  // namespace
+
+GameObject& BuildCourse(Scene& scene, engine::Transform* parent, const CourseDesc& desc) {
+  GameObject& course = scene.CreateObject("Course", parent);
+  addGround(scene, course.transform(), desc);
+  addLaunchMarks(scene, course.transform(), desc);
+  AddDistanceMarkers(scene, course.transform(), desc);
+  AddFinishGate(scene, course.transform(), desc);
+  AddDecorations(scene, course.transform(), desc);
+  return course;
+}
+
+}  // namespace loftwing::game

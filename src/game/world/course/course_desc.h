@@ -1,0 +1,40 @@
+#pragma once
+// A level's course as data: ground size and height profile, launch field, finish line and the
+// decorations beside it. Read from a level database's "course" object.
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/result.h"
+
+namespace loftwing::game {
+
+enum class CourseTheme { Meadow, Hills, Autumn, Rocky };
+
+struct CourseDesc {
+  CourseTheme theme = CourseTheme::Meadow;
+  float length = 250.0f;
+  float width = 60.0f;
+  float launchCenterZ = 0.0f;
+  float launchLength = 24.0f;
+  float launchWidth = 14.0f;
+  float finishLineZ = 200.0f;
+  // (z, height) points in metres, sorted by z; the ground is flat at 0 without any.
+  std::vector<std::pair<float, float>> terrain;
+  std::uint64_t decorationSeed = 1;
+  int trees = 10;
+  int rocks = 4;
+  int clouds = 8;
+  int hills = 6;
+
+  // Ground height at z, joined smoothly between profile points and flat beyond the ends.
+  float HeightAt(float z) const;
+};
+
+// Missing keys keep the defaults above; values that make no course (a finish beyond the ground,
+// sizes not above 0, an unknown theme) are refused with the reason.
+engine::Result<CourseDesc> ParseCourse(const nlohmann::json& course);
+
+}  // namespace loftwing::game

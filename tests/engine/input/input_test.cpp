@@ -1,0 +1,168 @@
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input_script.h"
+#include "support/headless_test.h"
+
+namespace loftwing::engine {
+namespace {
+
+struct Seen {
+  std::uint64_t frame;
+  PointerEvent event;
+};
+
+class Recorder final : public PointerEventSink {
+ public:
+  explicit Recorder(const Runtime& runtime) : runtime_(runtime) {}
+  void OnPointerEvent(const PointerEvent& event) override {
+    seen.push_back({runtime_.time().frameCount(), event});
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const Seen& s : seen)
+      names.emplace_back(PointerEventTypeName(s.event.type));
+    return names;
+  }
+  std::vector<Seen> seen;
+
+ private:
+  const Runtime& runtime_;
+};
+
+class InputTest : public testing::HeadlessTest {
+ protected:
+  InputTest() : input_(runtime().AddSystem<Input>()), recorder_(runtime()) {
+    // The runtime, and the input system with it, goes first at the end of each test.
+    input_.AddListener(recorder_);
+  }
+
+  Input& input_;
+  Recorder recorder_;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(InputTest, TapArrivesAsDownUpClickOnTheirFrames) {
+  ScriptTap(input_, {200, 300});
+  RunFrames(3);
+  ASSERT_EQ(recorder_.Names(), (Names{"Down", "Up", "Click"}));
+  EXPECT_EQ(recorder_.seen[0].frame, 1u);
+  EXPECT_EQ(recorder_.seen[1].frame, 2u);
+  EXPECT_EQ(recorder_.seen[2].frame, 2u);
+  for (const Seen& s : recorder_.seen) {
+    EXPECT_EQ(s.event.position, glm::vec2(200, 300));
+    EXPECT_EQ(s.event.delta, glm::vec2(0));
+    EXPECT_FALSE(s.event.dragging);
+  }
+}
+
+TEST_F(InputTest, DragBeginsOnceTheThresholdIsCrossedAndEndsOnRelease) {
+  input_.setDragThreshold(10.0f);
+  // Moves of 4 px: 4 and 8 stay a press, 12 starts the drag.
+  ScriptDrag(input_, {100, 100}, {120, 100}, 5);
+  RunFrames(8);
+  ASSERT_EQ(recorder_.Names(),
+            (Names{"Down", "BeginDrag", "Drag", "Drag", "Drag", "Up", "EndDrag"}));
+  const auto& seen = recorder_.seen;
+  EXPECT_EQ(seen[1].frame, 4u);
+  EXPECT_EQ(seen[1].event.position, glm::vec2(112, 100));
+  EXPECT_EQ(seen[1].event.pressPosition, glm::vec2(100, 100));
+  EXPECT_EQ(seen[2].event.delta, glm::vec2(4, 0));
+  EXPECT_EQ(seen[4].event.position, glm::vec2(120, 100));
+  EXPECT_EQ(seen[5].event.position, glm::vec2(120, 100));
+  EXPECT_TRUE(seen[6].event.dragging);
+}
+
+TEST_F(InputTest, SmallWobbleStaysAClickAndQuickFlickStillDrags) {
+  input_.PointerDown(0, {50, 50});
+  input_.PointerMove(0, {55, 53}, 1);
+  input_.PointerUp(0, {55, 53}, 2);
+  // Released far from the last reported position: the release itself makes the drag.
+  input_.PointerDown(0, {300, 300}, 3);
+  input_.PointerUp(0, {300, 400}, 4);
+  RunFrames(6);
+  EXPECT_EQ(recorder_.Names(),
+            (Names{"Down", "Up", "Click", "Down", "BeginDrag", "Drag", "Up", "EndDrag"}));
+  EXPECT_EQ(recorder_.seen[5].event.delta, glm::vec2(0, 100));
+}
+
+TEST_F(InputTest, TwoTouchesKeepTheirOwnSequences) {
+  input_.PointerDown(0, {10, 10});
+  input_.PointerDown(1, {500, 500});
+  input_.PointerMove(1, {500, 600}, 1);
+  input_.PointerUp(0, {10, 10}, 1);
+  input_.PointerUp(1, {500, 600}, 2);
+  RunFrames(3);
+  std::vector<std::string> byPointer[2];
+  for (const Seen& s : recorder_.seen) {
+    byPointer[s.event.pointerId].emplace_back(PointerEventTypeName(s.event.type));
+  }
+  EXPECT_EQ(byPointer[0], (Names{"Down", "Up", "Click"}));
+  EXPECT_EQ(byPointer[1], (Names{"Down", "BeginDrag", "Drag", "Up", "EndDrag"}));
+  EXPECT_FALSE(input_.anyPointerPressed());
+}
+
+TEST_F(InputTest, ReleaseAllLiftsWhatIsHeld) {
+  input_.PointerDown(Input::kMousePointerId, {10, 10});
+  input_.KeyDown(Key::Space);
+  RunFrames(1);
+  EXPECT_TRUE(input_.IsPointerPressed(Input::kMousePointerId));
+  input_.ReleaseAll();
+  RunFrames(1);
+  EXPECT_FALSE(input_.anyPointerPressed());
+  EXPECT_FALSE(input_.GetKey(Key::Space));
+  EXPECT_EQ(recorder_.Names(), (Names{"Down", "Up", "Click"}));
+}
+
+// Reads the key flags where game code reads them: in Update.
+class KeyProbe final : public Component {
+ public:
+  void Update() override {
+    Input* input = runtime().GetSystem<Input>();
+    log.push_back(std::string(input->GetKeyDown(Key::K) ? "D" : "-") +
+                  (input->GetKey(Key::K) ? "H" : "-") + (input->GetKeyUp(Key::K) ? "U" : "-"));
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(InputTest, KeyFlagsLastOneFrameAndHeldLastsUntilRelease) {
+  auto& probe = runtime().CreateObject("probe").AddComponent<KeyProbe>();
+  input_.KeyDown(Key::K, 1);
+  input_.KeyDown(Key::K, 2);  // key repeat from the platform: not a new press
+  input_.KeyUp(Key::K, 3);
+  // Down and up inside one frame still shows both edges.
+  input_.KeyDown(Key::K, 5);
+  input_.KeyUp(Key::K, 5);
+  RunFrames(7);
+  EXPECT_EQ(probe.log, (Names{"---", "DH-", "-H-", "--U", "---", "D-U", "---"}));
+}
+
+class Unsubscriber final : public PointerEventSink {
+ public:
+  explicit Unsubscriber(Input& input, PointerEventSink& other) : input_(input), other_(other) {}
+  void OnPointerEvent(const PointerEvent&) override { input_.RemoveListener(other_); }
+
+ private:
+  Input& input_;
+  PointerEventSink& other_;
+};
+
+TEST_F(InputTest, SinkRemovedDuringDispatchHearsNoMore) {
+  input_.RemoveListener(recorder_);
+  Unsubscriber first(input_, recorder_);
+  input_.AddListener(first);
+  input_.AddListener(recorder_);
+  ScriptTap(input_, {1, 1});
+  RunFrames(3);
+  EXPECT_TRUE(recorder_.seen.empty());
+  input_.RemoveListener(first);
+}
+
+}  // namespace
+}  // namespace loftwing::engine

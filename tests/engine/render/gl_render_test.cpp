@@ -1,0 +1,118 @@
+// The OpenGL path end to end, on whatever GL the machine has (without a display SDL renders
+// offscreen): a frame is drawn and read back, and its pixels show the sky, a mesh and 2D paint
+// where the engine's conventions put them. Skipped where no GL window can be made.
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/platform/sdl_backend.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_system.h"
+#include "support/headless_test.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The GL driver keeps allocations of its own for the life of the process; they are not ours.
+#define LOFTWING_IGNORE_DRIVER_LEAKS_BEGIN() __lsan_disable()
+#define LOFTWING_IGNORE_DRIVER_LEAKS_END() __lsan_enable()
+#else
+#define LOFTWING_IGNORE_DRIVER_LEAKS_BEGIN() ((void)0)
+#define LOFTWING_IGNORE_DRIVER_LEAKS_END() ((void)0)
+#endif
+
+namespace loftwing::engine {
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+class GlRenderTest : public testing::HeadlessTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    LOFTWING_IGNORE_DRIVER_LEAKS_BEGIN();
+    SdlWindowOptions options;
+    options.width = 90;
+    options.height = 160;
+    options.gles = GetParam();
+    options.vsync = false;
+    auto backend = SdlBackend::Create(options);
+    if (!backend)
+      GTEST_SKIP() << backend.error();
+    backend_ = std::move(backend).value();
+    SdlBackend* sdl = backend_.get();
+    auto renderer = GlRenderer::Create(
+        &SdlBackend::GetProcAddress, sdl->gles(), [sdl] { return sdl->drawableSize(); },
+        runtime().resources());
+    ASSERT_TRUE(renderer) << renderer.error();
+    renderer_ = renderer.value().get();
+    sdl->AttachInput(runtime().AddSystem<Input>());
+    render_ = &runtime().AddSystem<RenderSystem>(runtime(), std::move(renderer).value());
+  }
+
+  void TearDown() override {
+    HeadlessTest::TearDown();
+    backend_.reset();
+    LOFTWING_IGNORE_DRIVER_LEAKS_END();
+  }
+
+  Pixel At(const std::vector<std::uint8_t>& rgba, glm::ivec2 size, int x, int yFromBottom) {
+    const auto i = static_cast<std::size_t>(((size.y - 1 - yFromBottom) * size.x + x) * 4);
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+
+  std::unique_ptr<SdlBackend> backend_;
+  GlRenderer* renderer_ = nullptr;
+  RenderSystem* render_ = nullptr;
+};
+
+TEST_P(GlRenderTest, FrameShowsSkyMeshAndPaintWhereTheyBelong) {
+  GameObject& eye = runtime().CreateObject("Main Camera");
+  eye.setTag(Camera::kMainCameraTag);
+  eye.AddComponent<Camera>().fieldOfView = 60.0f;
+  Material red;
+  red.color = HexColor(0xFF0000);
+  red.lit = false;
+  render_->settings().fog = false;
+  // Left of the view in the left-handed world is -x.
+  GameObject& box = runtime().CreateObject("box");
+  box.transform().SetPosition({-1.2f, 0.0f, 8.0f});
+  box.AddComponent<MeshRenderer>(MakeBox(glm::vec3(2.0f)), red);
+
+  for (int frame = 0; frame < 2; ++frame) {
+    backend_->PollEvents(runtime());
+    render_->painter().FillRect({{0, 0}, {12, 12}}, HexColor(0x00FF00));
+    runtime().Frame(1.0f / 60.0f);
+    if (frame == 0)
+      backend_->Present();
+  }
+  std::vector<std::uint8_t> rgba;
+  glm::ivec2 size(0);
+  ASSERT_TRUE(renderer_->ReadPixels(rgba, size));
+  backend_->Present();
+  ASSERT_GT(size.x, 20);
+
+  const Pixel corner = At(rgba, size, 3, 3);
+  EXPECT_GT(corner.g, 200);
+  EXPECT_LT(corner.r, 60);
+  const Pixel top = At(rgba, size, size.x / 2, size.y - 2);
+  EXPECT_GT(top.b, top.r + 60);  // the zenith's deep blue
+  const Pixel horizon = At(rgba, size, size.x / 2, size.y / 2 + 2);
+  EXPECT_GT(horizon.b, 200);  // the lighter horizon
+  EXPECT_GT(horizon.r, top.r);
+  const Pixel left = At(rgba, size, size.x / 4, size.y / 2);
+  EXPECT_GT(left.r, 200);
+  EXPECT_LT(left.g, 40);
+  const Pixel right = At(rgba, size, size.x * 3 / 4, size.y / 2);
+  EXPECT_LT(right.r, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Es30" : "Core33"; });
+
+}  // namespace
+}  // namespace loftwing::engine

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/terrain_collider.h"
+#include "game/flight/finish_line.h"
+#include "game/flow/level_data_json.h"
+#include "game/world/course/course_builder.h"
+#include "support/headless_test.h"
+
+namespace loftwing::testing {
+namespace {
+
+using game::CourseDesc;
+using nlohmann::json;
+
+engine::GameObject* FindTagged(engine::Scene& scene, const std::string& tag) {
+  for (const auto& object : scene.objects()) {
+    if (object->CompareTag(tag))
+      return object.get();
+  }
+  return nullptr;
+}
+
+using CourseTest = HeadlessTest;
+
+TEST_F(CourseTest, EveryShippedLevelBuildsAGroundAndAFinishTrigger) {
+  const engine::Resources& resources = runtime().resources();
+  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value());
+  ASSERT_TRUE(list);
+  for (int number = 1; number <= list.value().levelCount; ++number) {
+    SCOPED_TRACE("level " + std::to_string(number));
+    auto level = game::ParseLevelDatabase(
+        resources.LoadText("LevelData/LevelDatabase_" + std::to_string(number)).value());
+    ASSERT_TRUE(level);
+    auto course = game::ParseCourse(level.value().levelScreens[0].parameters);
+    ASSERT_TRUE(course) << course.error();
+    engine::Scene& scene = *runtime().scenes().activeScene();
+    engine::GameObject& root = game::BuildCourse(scene, nullptr, course.value());
+    RunFrames(2);
+
+    engine::GameObject* ground = FindTagged(scene, game::kGroundTag);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_NE(ground->GetComponent<engine::TerrainCollider>(), nullptr);
+    engine::GameObject* finish = FindTagged(scene, game::kFinishLineTag);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_NE(finish->GetComponent<game::FinishLine>(), nullptr);
+    ASSERT_NE(finish->GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_TRUE(finish->GetComponent<engine::BoxCollider>()->isTrigger());
+    EXPECT_NEAR(finish->transform().position().z, course.value().finishLineZ, 1e-3f);
+
+    // The ground is really there for the glider: a ray from the sky lands on it at its height.
+    auto& physics = engine::PhysicsWorld::Of(runtime());
+    const float z = course.value().finishLineZ * 0.5f;
+    auto hit =
+        physics.Raycast({0.0f, 100.0f, z}, {0.0f, -1.0f, 0.0f}, engine::PhysicsWorld::kInfinity,
+                        engine::kAllLayers, engine::QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject.get(), ground);
+    EXPECT_NEAR(hit->point.y, course.value().HeightAt(z), 0.2f);
+
+    runtime().Destroy(root);
+    RunFrames(1);
+  }
+}
+
+TEST(CourseDescTest, BadCoursesAreRefusedWithTheirReason) {
+  const struct {
+    json course;
+    const char* reason;
+  } cases[] = {
+      {json{{"theme", "lava"}}, "unknown theme"},
+      {json{{"length", 100}, {"finishLineZ", 150}}, "finish line"},
+      {json{{"length", -5}}, "length"},
+      {json{{"terrain", json::array({json::array({1})})}}, "terrain points"},
+      {json{{"decorations", {{"trees", -1}}}}, "trees"},
+      {json::array(), "must be an object"},
+  };
+  for (const auto& c : cases) {
+    auto parsed = game::ParseCourse(c.course);
+    ASSERT_FALSE(parsed) << c.course.dump();
+    EXPECT_NE(parsed.error().find(c.reason), std::string::npos) << parsed.error();
+  }
+  CourseDesc desc = game::ParseCourse(json{{"terrain", {{0, 0.0}, {10, 2.0}}}}).value();
+  EXPECT_FLOAT_EQ(desc.HeightAt(-5.0f), 0.0f);
+  EXPECT_FLOAT_EQ(desc.HeightAt(5.0f), 1.0f);
+  EXPECT_FLOAT_EQ(desc.HeightAt(30.0f), 2.0f);
+}
+
+}  // namespace
+}  // namespace loftwing::testing
