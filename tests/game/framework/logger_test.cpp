@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/framework/log/transform_ex.h"
 #include "game/framework/log/utilities.h"
 #include "support/headless_test.h"
@@ -21,12 +24,16 @@ TEST_F(LoggerTest, LinesAreTaggedAndMirroredIntoTheConsole) {
   EXPECT_TRUE(log().Contains("[Nobody] no console yet"));
 
   Logger& logger = runtime().CreateObject("Logger").AddComponent<Logger>();
-  logger.logText = "";
+  engine::Canvas& canvas = engine::Canvas::Create(runtime(), "Console");
+  engine::Text& console = engine::RectTransform::Create(runtime(), "Text", &canvas.transform())
+                              .gameObject()
+                              .AddComponent<engine::Text>();
+  logger.logText = &console;
   logger.enableTextColor = true;
   logger.warningColor = {1.0f, 0.5f, 0.0f, 1.0f};
   Logger::Log("LevelManager", "Loading save object");
   Logger::LogWarning("Coin", "low");
-  EXPECT_EQ(*logger.logText,
+  EXPECT_EQ(console.text,
             "\n[LevelManager] Loading save object\n<color=#FF8000FF>[Coin] low</color>");
 
   // Exceptions reported by the engine reach the console as error lines: message, line break.
@@ -36,7 +43,7 @@ TEST_F(LoggerTest, LinesAreTaggedAndMirroredIntoTheConsole) {
   runtime().CreateObject("t").AddComponent<Thrower>();
   log().ExpectError("bad frame");
   RunFrames(1);
-  EXPECT_NE(logger.logText->find("<color=#FFFFFFFF>bad frame\n</color>"), std::string::npos);
+  EXPECT_NE(console.text.find("<color=#FFFFFFFF>bad frame\n</color>"), std::string::npos);
 
   runtime().CreateObject("second").AddComponent<Logger>();
   EXPECT_TRUE(log().Contains("[Logger] There is more than one Logger in the scene."));

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/text.h"
 
 namespace loftwing::game {
 
@@ -93,15 +94,16 @@ void Logger::Write(Kind kind, std::string_view tag, std::string_view message) {
 }
 
 void Logger::Append(Kind kind, std::string_view line) {
-  if (!logText)
+  engine::Text* console = logText.get();
+  if (console == nullptr)
     return;
   std::string shown(line);
   if (enableTextColor && kind != Kind::Info) {
     const glm::vec4& color = kind == Kind::Warning ? warningColor : errorColor;
     shown = "<color=#" + ColorToHex(color) + ">" + shown + "</color>";
   }
-  *logText += "\n";
-  *logText += shown;
+  console->text += "\n";
+  console->text += shown;
 }
 
 }  // namespace loftwing::game

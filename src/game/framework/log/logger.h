@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <glm/vec4.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+
+namespace loftwing::engine {
+class Text;
+}
 
 namespace loftwing::game {
 
@@ -25,8 +28,8 @@ class Logger : public engine::Component {
   ~Logger() override;
   void Awake() override;
 
-  // The console's text; empty when this scene shows no console. A UI label shows it.
-  std::optional<std::string> logText;
+  // The on-screen console label; empty when this scene shows no console.
+  engine::Ref<engine::Text> logText;
   bool enableTextColor = false;
   glm::vec4 warningColor{1.0f};
   glm::vec4 errorColor{1.0f};
