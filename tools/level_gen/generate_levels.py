@@ -29,13 +29,13 @@ def course(number: int) -> dict:
     return {
         "theme": THEMES[(number - 1) // 5 % len(THEMES)],
         "length": length,
-        "width": 60,
+        "width": 36,
         "launchField": {"centerZ": 0, "length": 24, "width": 14},
         "finishLineZ": finish,
         "terrain": profile,
         "decorations": {
             "seed": number,
-            "trees": 10 + number,
+            "trees": 24 + 2 * number,
             "rocks": 4 + number // 2,
             "clouds": 8,
             "hills": 6,

@@ -47,6 +47,19 @@ void CallSide(Collider& self, Hook hook) {
   }
 }
 
+// The collision as `self` sees it: the other side's collider, body and object.
+Collision SeenFrom(Collider& self, Collider& other, std::span<const ContactPoint> contacts,
+                   const glm::vec3& relativeVelocity, const glm::vec3& impulse) {
+  Rigidbody* body = other.attachedRigidbody();
+  return Collision({.collider = &other,
+                    .thisCollider = &self,
+                    .rigidbody = body,
+                    .gameObject = body != nullptr ? &body->gameObject() : &other.gameObject(),
+                    .contacts = contacts,
+                    .relativeVelocity = relativeVelocity,
+                    .impulse = impulse});
+}
+
 }  // namespace
 
 ContactTracker::ContactTracker(const BodyTable& bodies, BulletWorld& bullet)
@@ -201,15 +214,7 @@ void ContactTracker::Fire(Phase phase, const Pair& pair) {
   std::span<const ContactPoint> towardsA;
   if (phase != Phase::Exit)
     towardsA = {points_.data() + pair.first, pair.count};
-  Rigidbody* bodyB = b->attachedRigidbody();
-  FireCollision(phase, *a,
-                Collision({.collider = b,
-                           .thisCollider = a,
-                           .rigidbody = bodyB,
-                           .gameObject = bodyB != nullptr ? &bodyB->gameObject() : &b->gameObject(),
-                           .contacts = towardsA,
-                           .relativeVelocity = pair.relativeVelocity,
-                           .impulse = pair.impulse}));
+  FireCollision(phase, *a, SeenFrom(*a, *b, towardsA, pair.relativeVelocity, pair.impulse));
   a = pair.colliderA.get();
   b = pair.colliderB.get();
   if (a == nullptr || b == nullptr)
@@ -219,15 +224,7 @@ void ContactTracker::Fire(Phase phase, const Pair& pair) {
     point.normal = -point.normal;
     flipped_.push_back(point);
   }
-  Rigidbody* bodyA = a->attachedRigidbody();
-  FireCollision(phase, *b,
-                Collision({.collider = a,
-                           .thisCollider = b,
-                           .rigidbody = bodyA,
-                           .gameObject = bodyA != nullptr ? &bodyA->gameObject() : &a->gameObject(),
-                           .contacts = flipped_,
-                           .relativeVelocity = -pair.relativeVelocity,
-                           .impulse = -pair.impulse}));
+  FireCollision(phase, *b, SeenFrom(*b, *a, flipped_, -pair.relativeVelocity, -pair.impulse));
 }
 
 void ContactTracker::FireTrigger(Phase phase, Collider& self, Collider& other) {

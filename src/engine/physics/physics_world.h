@@ -57,6 +57,8 @@ class PhysicsWorld final : public FrameSystem {
   bool queriesHitTriggers() const { return queriesHitTriggers_; }
   void setQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
 
+  // Queries see the bodies where the last step left them; a transform moved since counts from the
+  // next step on.
   // The nearest collider on a layer of `layerMask` along the ray; an infinite distance is allowed.
   std::optional<RaycastHit> Raycast(
       const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,

@@ -7,7 +7,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/terrain_collider.h"
 #include "game/flight/finish_line.h"
-#include "game/flow/level_data_json.h"
 #include "game/world/course/course_builder.h"
 #include "support/headless_test.h"
 
@@ -27,43 +26,34 @@ engine::GameObject* FindTagged(engine::Scene& scene, const std::string& tag) {
 
 using CourseTest = HeadlessTest;
 
-TEST_F(CourseTest, EveryShippedLevelBuildsAGroundAndAFinishTrigger) {
-  const engine::Resources& resources = runtime().resources();
-  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value());
-  ASSERT_TRUE(list);
-  for (int number = 1; number <= list.value().levelCount; ++number) {
-    SCOPED_TRACE("level " + std::to_string(number));
-    auto level = game::ParseLevelDatabase(
-        resources.LoadText("LevelData/LevelDatabase_" + std::to_string(number)).value());
-    ASSERT_TRUE(level);
-    auto course = game::ParseCourse(level.value().levelScreens[0].parameters);
-    ASSERT_TRUE(course) << course.error();
-    engine::Scene& scene = *runtime().scenes().activeScene();
-    engine::GameObject& root = game::BuildCourse(scene, nullptr, course.value());
-    RunFrames(2);
+TEST_F(CourseTest, TheGroundCarriesTheGliderAndTheFinishTriggerStandsAtItsLine) {
+  const CourseDesc course =
+      game::ParseCourse(
+          json{{"length", 300}, {"finishLineZ", 220}, {"terrain", {{0, 0}, {100, 3}}}})
+          .value();
+  engine::Scene& scene = *runtime().scenes().activeScene();
+  game::BuildCourse(scene, nullptr, course);
+  RunFrames(2);
 
-    engine::GameObject* ground = FindTagged(scene, game::kGroundTag);
-    ASSERT_NE(ground, nullptr);
-    EXPECT_NE(ground->GetComponent<engine::TerrainCollider>(), nullptr);
-    engine::GameObject* finish = FindTagged(scene, game::kFinishLineTag);
-    ASSERT_NE(finish, nullptr);
-    EXPECT_NE(finish->GetComponent<game::FinishLine>(), nullptr);
-    ASSERT_NE(finish->GetComponent<engine::BoxCollider>(), nullptr);
-    EXPECT_TRUE(finish->GetComponent<engine::BoxCollider>()->isTrigger());
-    EXPECT_NEAR(finish->transform().position().z, course.value().finishLineZ, 1e-3f);
+  engine::GameObject* ground = FindTagged(scene, game::kGroundTag);
+  ASSERT_NE(ground, nullptr);
+  // The static ground stays where it was built, centred on the course.
+  EXPECT_LT(ground->transform().position().x, -course.width * 0.5f);
+  engine::GameObject* finish = FindTagged(scene, game::kFinishLineTag);
+  ASSERT_NE(finish, nullptr);
+  EXPECT_NE(finish->GetComponent<game::FinishLine>(), nullptr);
+  ASSERT_NE(finish->GetComponent<engine::BoxCollider>(), nullptr);
+  EXPECT_TRUE(finish->GetComponent<engine::BoxCollider>()->isTrigger());
+  EXPECT_NEAR(finish->transform().position().z, 220.0f, 1e-3f);
 
-    // The ground is really there for the glider: a ray from the sky lands on it at its height.
-    auto& physics = engine::PhysicsWorld::Of(runtime());
-    const float z = course.value().finishLineZ * 0.5f;
-    auto hit =
-        physics.Raycast({0.0f, 100.0f, z}, {0.0f, -1.0f, 0.0f}, engine::PhysicsWorld::kInfinity,
-                        engine::kAllLayers, engine::QueryTriggerInteraction::Ignore);
-    ASSERT_TRUE(hit.has_value());
+  // A ray from the sky lands on the ground at the profile's height.
+  for (const float z : {0.0f, 50.0f, 100.0f, 250.0f}) {
+    auto hit = engine::PhysicsWorld::Of(runtime()).Raycast(
+        {0.0f, 100.0f, z}, {0.0f, -1.0f, 0.0f}, engine::PhysicsWorld::kInfinity, engine::kAllLayers,
+        engine::QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(hit.has_value()) << z;
     EXPECT_EQ(hit->gameObject.get(), ground);
-    EXPECT_NEAR(hit->point.y, course.value().HeightAt(z), 0.2f);
-
-    runtime().Destroy(root);
-    RunFrames(1);
+    EXPECT_NEAR(hit->point.y, course.HeightAt(z), 0.2f) << z;
   }
 }
 

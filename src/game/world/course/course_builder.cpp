@@ -26,9 +26,10 @@ constexpr float kSideMargin = 40.0f;
 constexpr float kBackdropSize = 4000.0f;
 
 struct GroundGrid {
-  float startZ;
-  int columns;
-  int rows;
+  float startZ = 0.0f;
+  float halfWidth = 0.0f;
+  int columns = 1;
+  int rows = 1;
   std::vector<float> heights;
 };
 
@@ -38,11 +39,14 @@ GroundGrid makeGrid(const CourseDesc& desc) {
   grid.columns =
       std::max(1, static_cast<int>(std::ceil((desc.width + 2.0f * kSideMargin) / kCell)));
   grid.rows = std::max(1, static_cast<int>(std::ceil((desc.length - grid.startZ) / kCell)));
+  grid.halfWidth = static_cast<float>(grid.columns) * kCell * 0.5f;
   grid.heights.reserve(static_cast<std::size_t>((grid.columns + 1) * (grid.rows + 1)));
   for (int row = 0; row <= grid.rows; ++row) {
-    const float height = desc.HeightAt(grid.startZ + static_cast<float>(row) * kCell);
-    for (int column = 0; column <= grid.columns; ++column)
-      grid.heights.push_back(height);
+    const float z = grid.startZ + static_cast<float>(row) * kCell;
+    for (int column = 0; column <= grid.columns; ++column) {
+      const float x = static_cast<float>(column) * kCell - grid.halfWidth;
+      grid.heights.push_back(desc.GroundHeight(x, z));
+    }
   }
   return grid;
 }
@@ -54,7 +58,7 @@ bool onLaunchField(const CourseDesc& desc, const glm::vec3& p) {
 
 void addGround(Scene& scene, engine::Transform& course, const CourseDesc& desc) {
   const GroundGrid grid = makeGrid(desc);
-  const float halfWidth = static_cast<float>(grid.columns) * kCell * 0.5f;
+  const float halfWidth = grid.halfWidth;
   GameObject& ground = scene.CreateObject("Ground", &course);
   ground.setTag(kGroundTag);
   ground.transform().SetLocalPosition({-halfWidth, 0.0f, grid.startZ});
@@ -65,14 +69,16 @@ void addGround(Scene& scene, engine::Transform& course, const CourseDesc& desc) 
   strip.cellSizeX = kCell;
   strip.cellSizeZ = kCell;
   strip.heights = grid.heights;
-  strip.colorAt = [&desc, halfWidth, startZ = grid.startZ](const glm::vec3& cell) {
+  strip.colorAt = [&desc, halfWidth, startZ = grid.startZ](const glm::vec3& cell) -> engine::Color {
     const glm::vec3 world(cell.x - halfWidth, cell.y, cell.z + startZ);
     if (onLaunchField(desc, world))
       return course_palette::kLaunchPad;
     const bool stripe = std::fmod(std::abs(world.z), kStripePeriod) >= kStripePeriod * 0.5f;
     return stripe ? course_palette::kGrassStripe : course_palette::kGrass;
   };
-  ground.AddComponent<engine::MeshRenderer>(engine::MakeTerrainStrip(strip), engine::Material{});
+  // The ground only receives shadows; as a caster it would waste the shadow map on itself.
+  ground.AddComponent<engine::MeshRenderer>(engine::MakeTerrainStrip(strip), engine::Material{})
+      .castShadows = false;
   ground.AddComponent<engine::TerrainCollider>().SetHeights(
       grid.columns + 1, grid.rows + 1, grid.heights,
       {static_cast<float>(grid.columns) * kCell, static_cast<float>(grid.rows) * kCell});

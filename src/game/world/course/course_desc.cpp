@@ -52,6 +52,13 @@ float CourseDesc::HeightAt(float z) const {
   return h0 + (h1 - h0) * s;
 }
 
+float CourseDesc::GroundHeight(float x, float z) const {
+  const float side = std::max(0.0f, std::abs(x) - width * 0.5f);
+  const float bank = side * side * 0.012f;
+  const float roll = (std::sin(z * 0.09f + x * 0.2f) * 0.5f + 0.5f) * side * 0.15f;
+  return HeightAt(z) + bank + roll;
+}
+
 engine::Result<CourseDesc> ParseCourse(const json& course) {
   if (!course.is_object())
     return Parsed::Fail("\"course\" must be an object");

@@ -29,8 +29,10 @@ struct CourseDesc {
   int clouds = 8;
   int hills = 6;
 
-  // Ground height at z, joined smoothly between profile points and flat beyond the ends.
+  // Height of the flying corridor at z, joined smoothly between profile points, flat beyond.
   float HeightAt(float z) const;
+  // Ground height anywhere: the corridor's, rising into rolling banks beyond its edges.
+  float GroundHeight(float x, float z) const;
 };
 
 // Missing keys keep the defaults above; values that make no course (a finish beyond the ground,

@@ -8,6 +8,7 @@ namespace loftwing::game::course_palette {
 
 inline constexpr engine::Color kGrass = engine::HexColor(0x7BC96F);
 inline constexpr engine::Color kGrassStripe = engine::HexColor(0x68B65C);
+inline constexpr engine::Color kBank = engine::HexColor(0x74BF67);
 inline constexpr engine::Color kLaunchPad = engine::HexColor(0xCFE8A9);
 inline constexpr engine::Color kWhite = engine::HexColor(0xFFFFFF);
 inline constexpr engine::Color kDark = engine::HexColor(0x23303D);

@@ -139,7 +139,7 @@ void AddDistanceMarkers(Scene& scene, Transform& course, const CourseDesc& desc)
        distance += kMarkerSpacing) {
     const float z = desc.launchCenterZ + distance;
     GameObject& marker = scene.CreateObject("DistanceMarker", &course);
-    marker.transform().SetLocalPosition({x, desc.HeightAt(z), z});
+    marker.transform().SetLocalPosition({x, desc.GroundHeight(x, z), z});
     addMesh(scene, marker.transform(), "Post", post, colored(course_palette::kPost),
             {0.0f, 1.5f, 0.0f});
     GameObject& sign = addMesh(scene, marker.transform(), "Sign", board,
@@ -156,10 +156,10 @@ void AddDecorations(Scene& scene, Transform& course, const CourseDesc& desc) {
     const float side = random.Range(0, 2) == 0 ? -1.0f : 1.0f;
     const float z = random.Range(desc.launchCenterZ, desc.length);
     const float x = side * (edge + random.Range(near, far));
-    return glm::vec3(x, desc.HeightAt(z), z);
+    return glm::vec3(x, desc.GroundHeight(x, z) - 0.2f, z);
   };
   for (int i = 0; i < desc.trees; ++i) {
-    addTree(scene, props.transform(), desc, besideCourse(3.0f, 34.0f), random.Range(0.8f, 1.5f), i);
+    addTree(scene, props.transform(), desc, besideCourse(2.0f, 30.0f), random.Range(0.8f, 1.5f), i);
   }
   const auto rockMesh = engine::MakeSphere(1.0f, 0);
   const int rocks = desc.theme == CourseTheme::Rocky ? desc.rocks * 2 : desc.rocks;
