@@ -42,6 +42,7 @@ class Audio final : public FrameSystem {
   std::size_t playingCount() const { return active_.size(); }
 
   void BeginFrame() override;
+  void ApplicationPaused(bool paused) override { device_->SetPaused(paused); }
 
  private:
   friend class AudioSource;

@@ -25,6 +25,8 @@ class AudioDevice {
   virtual void Stop(VoiceId voice) = 0;
   // The voice has played its length: it may finish by itself, and its id is not used again.
   virtual void Release(VoiceId voice) = 0;
+  // Holds every voice while the app is in the background, and lets them go on after.
+  virtual void SetPaused(bool /*paused*/) {}
 };
 
 }  // namespace loftwing::engine

@@ -49,6 +49,14 @@ class SdlMixerDevice final : public AudioDevice {
     return lastVoice_;
   }
 
+  void SetPaused(bool paused) override {
+    if (paused) {
+      Mix_Pause(-1);
+    } else {
+      Mix_Resume(-1);
+    }
+  }
+
   void SetVolume(VoiceId voice, float volume) override {
     if (const int channel = ChannelOf(voice); channel >= 0)
       Mix_Volume(channel, mixerVolume(volume));

@@ -18,6 +18,8 @@ class FrameSystem {
   virtual void Render() {}
   // After the end-of-frame routines: clear one-frame flags.
   virtual void EndFrame() {}
+  // The app went to the background (true) or came back (false), after the components heard it.
+  virtual void ApplicationPaused(bool /*paused*/) {}
 };
 
 }  // namespace loftwing::engine

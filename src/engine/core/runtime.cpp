@@ -165,6 +165,7 @@ void Runtime::SetPaused(bool paused) {
       GuardedCall([component, paused] { component->OnApplicationPause(paused); });
     }
   }
+  ForEachSystem([paused](FrameSystem& system) { system.ApplicationPaused(paused); });
   if (paused) {
     if (Status saved = preferences_.Save(); !saved)
       Log::Error(saved.error());
