@@ -1,0 +1,24 @@
+#pragma once
+// The level screen's entry to the flight settings: shown while a level is played, hidden when it
+// ends.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/framework/events/event_param.h"
+
+namespace loftwing::game {
+
+class FlightSettingsContainer : public engine::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Set on the scene object: what is shown and hidden.
+  engine::Ref<engine::GameObject> container;
+
+ private:
+  void Show(const EventParam& param);
+  void Hide(const EventParam& param);
+};
+
+}  // namespace loftwing::game
