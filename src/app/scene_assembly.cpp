@@ -1,6 +1,7 @@
 #include "app/scene_assembly.h"
 
 #include "app/sandbox_scene.h"
+#include "app/ui_gallery_scene.h"
 #include "engine/core/runtime.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/log/invoke_on_main_thread.h"
@@ -30,6 +31,7 @@ void buildBootScene(engine::Scene& scene) {
 void RegisterScenes(engine::Runtime& runtime) {
   runtime.scenes().Register(kBootSceneName, buildBootScene);
   RegisterSandboxScene(runtime);
+  RegisterUiGalleryScene(runtime);
 }
 
 }  // namespace loftwing::app

@@ -1,0 +1,45 @@
+#include "game/flow/level_screen.h"
+
+#include "engine/core/game_object.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/events/game_constants.h"
+#include "game/framework/popups/popup_manager.h"
+
+namespace loftwing::game {
+namespace {
+const std::string kGameFlowPopup(Name(PopupId::game_flow));
+}
+
+void LevelScreen::Awake() {
+  finishLine_ = gameObject().GetComponentInChildren<game::FinishLine>(true);
+}
+
+void LevelScreen::Start() {
+  EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::UPDATE_COIN_TEXT, EventParam());
+}
+
+void LevelScreen::OnEnable() {
+  EventManager::StartListening(GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+                               EventHandler(this, &LevelScreen::OnLevelStarted));
+  EventManager::StartListening(GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
+                               EventHandler(this, &LevelScreen::OnGliderLaunched));
+}
+
+void LevelScreen::OnDisable() {
+  EventManager::StopListening(GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+                              EventHandler(this, &LevelScreen::OnLevelStarted));
+  EventManager::StopListening(GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
+                              EventHandler(this, &LevelScreen::OnGliderLaunched));
+}
+
+void LevelScreen::OnLevelStarted(const EventParam&) {
+  if (PopupManager* popups = PopupManager::Instance())
+    popups->Show(kGameFlowPopup);
+}
+
+void LevelScreen::OnGliderLaunched(const EventParam&) {
+  if (PopupManager* popups = PopupManager::Instance())
+    popups->Hide(kGameFlowPopup, true);
+}
+
+}  // namespace loftwing::game

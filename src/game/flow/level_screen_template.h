@@ -1,0 +1,21 @@
+#pragma once
+// The "LevelScreen" template: a level screen whose course is built from the level database's
+// course parameters, and the one call that puts a level's screen on stage.
+
+#include "engine/core/fwd.h"
+#include "game/flow/level_model.h"
+
+namespace loftwing::game {
+
+class LevelScreen;
+
+inline constexpr const char* kLevelScreenTemplate = "LevelScreen";
+
+void RegisterLevelScreenTemplate(engine::Templates& templates);
+
+// Builds the screen's template under `parent` and gives it the screen's level data; nullptr (with
+// an error line) when the template is unknown.
+LevelScreen* InstantiateLevelScreen(engine::Runtime& runtime, const LevelScreenTemplate& screen,
+                                    engine::Transform* parent);
+
+}  // namespace loftwing::game

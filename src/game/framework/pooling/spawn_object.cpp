@@ -1,0 +1,34 @@
+#include "game/framework/pooling/spawn_object.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/framework/pooling/object_pool.h"
+#include "game/framework/ui_animation/ui_animation.h"
+
+namespace loftwing::game {
+
+engine::RectTransform* SpawnObject::ParentRectT() const {
+  const engine::Transform* parent = transform().parent();
+  return parent != nullptr ? engine::RectTransform::Of(parent->gameObject()) : nullptr;
+}
+
+void SpawnObject::Die() {
+  ObjectPool::ReturnObjectToPool(gameObject());
+}
+
+void SpawnObject::FadeIn(float duration) {
+  if (auto* group = gameObject().GetComponent<engine::CanvasGroup>())
+    group->alpha = 0.0f;
+  UIAnimation::Alpha(gameObject(), 0.0f, 1.0f, duration).Play();
+}
+
+void SpawnObject::FadeOut(float duration) {
+  UIAnimation& fade = UIAnimation::Alpha(gameObject(), 1.0f, 0.0f, duration);
+  fade.OnAnimationFinished = [](engine::GameObject& object) {
+    ObjectPool::ReturnObjectToPool(object);
+  };
+  fade.Play();
+}
+
+}  // namespace loftwing::game

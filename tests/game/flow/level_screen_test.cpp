@@ -1,0 +1,111 @@
+#include "game/flow/level_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/terrain_collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/level_data_json.h"
+#include "game/flow/level_screen_template.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/popups/popup_manager.h"
+#include "game/world/course/course_builder.h"
+#include "support/headless_test.h"
+
+namespace loftwing::testing {
+namespace {
+
+using game::LevelScreen;
+
+class LevelScreenTest : public HeadlessTest {
+ protected:
+  LevelScreenTest() {
+    game::RegisterLevelScreenTemplate(runtime().templates());
+    runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
+  }
+
+  static engine::GameObject* FindTaggedBelow(engine::Transform& root, const std::string& tag) {
+    if (root.gameObject().CompareTag(tag))
+      return &root.gameObject();
+    for (engine::Transform* child : root.children()) {
+      if (engine::GameObject* found = FindTaggedBelow(*child, tag))
+        return found;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(LevelScreenTest, EveryShippedLevelBuildsItsScreenWithGroundAndFinish) {
+  const engine::Resources& resources = runtime().resources();
+  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value());
+  ASSERT_TRUE(list);
+  for (int number = 1; number <= list.value().levelCount; ++number) {
+    SCOPED_TRACE("level " + std::to_string(number));
+    auto level = game::ParseLevelDatabase(
+        resources.LoadText("LevelData/LevelDatabase_" + std::to_string(number)).value());
+    ASSERT_TRUE(level);
+    const game::LevelScreenTemplate& screen = level.value().levelScreens[0];
+    LevelScreen* built = game::InstantiateLevelScreen(runtime(), screen, nullptr);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->LevelData.dataVariables.RewardCoin, screen.LevelData.dataVariables.RewardCoin);
+    ASSERT_NE(built->finishLine(), nullptr);
+    EXPECT_TRUE(built->finishLine()->gameObject().CompareTag(game::kFinishLineTag));
+    EXPECT_NEAR(built->finishLine()->transform().position().z,
+                screen.parameters["finishLineZ"].get<float>(), 1e-3f);
+    engine::GameObject* ground = FindTaggedBelow(built->transform(), game::kGroundTag);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_NE(ground->GetComponent<engine::TerrainCollider>(), nullptr);
+    runtime().Destroy(built->gameObject());
+    RunFrames(1);
+  }
+}
+
+TEST_F(LevelScreenTest, AMalformedCourseStillGivesALevelToFly) {
+  game::LevelScreenTemplate screen;
+  screen.templateName = game::kLevelScreenTemplate;
+  screen.parameters = nlohmann::json{{"theme", "lava"}};
+  log().ExpectError("unknown theme \"lava\"");
+  LevelScreen* built = game::InstantiateLevelScreen(runtime(), screen, nullptr);
+  ASSERT_NE(built, nullptr);
+  EXPECT_NE(built->finishLine(), nullptr);
+
+  screen.templateName = "NoSuchScreen";
+  log().ExpectError("Template \"NoSuchScreen\" is not registered");
+  EXPECT_EQ(game::InstantiateLevelScreen(runtime(), screen, nullptr), nullptr);
+}
+
+TEST_F(LevelScreenTest, TheGameFlowPopupOpensAtTheStartAndClosesAtTheLaunch) {
+  runtime().scenes().Register("Game", [](engine::Scene& scene) {
+    scene.CreateObject("EventManager").AddComponent<game::EventManager>();
+    engine::Canvas& canvas = engine::Canvas::Create(scene.runtime(), "Popups");
+    engine::RectTransform& card =
+        engine::RectTransform::Create(scene.runtime(), "GameFlow", &canvas.transform());
+    auto& popup = card.gameObject().AddComponent<game::Popup>();
+    auto& manager = scene.CreateObject("PopupManager").AddComponent<game::PopupManager>();
+    manager.popupInfos.push_back({"game_flow", &popup});
+  });
+  runtime().scenes().LoadScene("Game");
+  RunFrames(1);
+  game::LevelScreenTemplate screen;
+  screen.templateName = game::kLevelScreenTemplate;
+  screen.parameters = nlohmann::json::object();
+  ASSERT_NE(game::InstantiateLevelScreen(runtime(), screen, nullptr), nullptr);
+  RunFrames(1);
+  game::Popup* popup = game::PopupManager::Instance()->GetPopupById("game_flow");
+  ASSERT_NE(popup, nullptr);
+
+  game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+                                   game::EventParam({.paramInt = 1, .paramStr = "Level"}));
+  RunFrames(30);
+  EXPECT_EQ(popup->state(), game::Popup::State::Shown);
+  game::EventManager::TriggerEvent(game::GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
+                                   game::EventParam(game::EventParam::Fields{}));
+  RunFrames(30);
+  EXPECT_EQ(popup->state(), game::Popup::State::Hidden);
+}
+
+}  // namespace
+}  // namespace loftwing::testing
