@@ -9,7 +9,9 @@
 #include "game/flow/cut_scene_controller.h"
 #include "game/flow/level_debug.h"
 #include "game/flow/level_manager.h"
+#include "game/flow/sub_level_controller.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/popups/popup_manager.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {
@@ -96,6 +98,18 @@ TEST_F(CutSceneTest, DebugKeysCompleteOrFailTheLevel) {
   input.KeyUp(engine::Key::F, 3);
   RunFrames(6);
   EXPECT_EQ(results, (std::vector<std::string>{"completed", "failed"}));
+}
+
+TEST_F(CutSceneTest, TheSubLevelIndicatorHidesForALevelWithOneScreen) {
+  engine::GameObject& row = runtime().CreateObject("SubLevels");
+  auto& indicator = runtime().CreateObject("Indicator").AddComponent<game::SubLevelController>();
+  indicator.containerSublevels = &row;
+  RunFrames(1);
+  EXPECT_FALSE(row.activeSelf());
+  EXPECT_TRUE(indicator.items.empty());
+  EventManager::TriggerEvent(game::PopupManager::Events::POPUP_OPENED,
+                             EventParam({.paramStr = "level_completed"}));
+  EXPECT_TRUE(indicator.items.empty());
 }
 
 }  // namespace
