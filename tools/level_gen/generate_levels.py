@@ -32,6 +32,7 @@ def course(number: int) -> dict:
         "width": 36,
         "launchField": {"centerZ": 0, "length": 24, "width": 14},
         "finishLineZ": finish,
+        "glider": "Gliders/Classic",
         "terrain": profile,
         "decorations": {
             "seed": number,

@@ -2,11 +2,16 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "game/flight/glider_builder.h"
 #include "game/flow/level_screen.h"
 #include "game/framework/log/logger.h"
 #include "game/world/course/course_builder.h"
 
 namespace loftwing::game {
+namespace {
+// Height of the glider's centre above the pad: its lowest wing clears the grass.
+constexpr float kGliderRestHeight = 0.6f;
+}  // namespace
 
 void RegisterLevelScreenTemplate(engine::Templates& templates) {
   templates.Register(
@@ -19,7 +24,19 @@ void RegisterLevelScreenTemplate(engine::Templates& templates) {
           Logger::LogError("LevelScreen", "The level's course is malformed (" + course.error() +
                                               "); building the default course");
         }
-        BuildCourse(context.scene, &root.transform(), course ? course.value() : CourseDesc{});
+        const CourseDesc built = course ? course.value() : CourseDesc{};
+        BuildCourse(context.scene, &root.transform(), built);
+        if (context.data.is_object() && context.data.contains("glider")) {
+          // The level's glider waits on the launch field.
+          engine::GameObject* glider = context.runtime.templates().Instantiate(
+              kGliderTemplate, &root.transform(),
+              {{"design", context.data.value("glider", std::string())}});
+          if (glider != nullptr) {
+            glider->transform().SetLocalPosition(
+                {0.0f, built.HeightAt(built.launchCenterZ) + kGliderRestHeight,
+                 built.launchCenterZ});
+          }
+        }
         return root;
       });
 }

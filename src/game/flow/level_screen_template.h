@@ -1,6 +1,7 @@
 #pragma once
 // The "LevelScreen" template: a level screen whose course is built from the level database's
-// course parameters, and the one call that puts a level's screen on stage.
+// course parameters, with the glider design they name ("glider") on the launch field; and the one
+// call that puts a level's screen on stage. The glider template must be registered too.
 
 #include "engine/core/fwd.h"
 #include "game/flow/level_model.h"

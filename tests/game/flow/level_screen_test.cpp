@@ -8,6 +8,7 @@
 #include "engine/physics/terrain_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/flight/glider_builder.h"
 #include "game/flow/level_data_json.h"
 #include "game/flow/level_screen_template.h"
 #include "game/framework/events/event_manager.h"
@@ -24,6 +25,7 @@ class LevelScreenTest : public HeadlessTest {
  protected:
   LevelScreenTest() {
     game::RegisterLevelScreenTemplate(runtime().templates());
+    game::RegisterGliderTemplate(runtime().templates());
     runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
   }
 
@@ -58,6 +60,12 @@ TEST_F(LevelScreenTest, EveryShippedLevelBuildsItsScreenWithGroundAndFinish) {
     engine::GameObject* ground = FindTaggedBelow(built->transform(), game::kGroundTag);
     ASSERT_NE(ground, nullptr);
     EXPECT_NE(ground->GetComponent<engine::TerrainCollider>(), nullptr);
+    // The level's glider waits on the launch field.
+    engine::Transform* glider = built->transform().Find("Glider");
+    ASSERT_NE(glider, nullptr);
+    EXPECT_NE(glider->Find("Body"), nullptr);
+    EXPECT_NEAR(glider->position().z, screen.parameters["launchField"]["centerZ"].get<float>(),
+                1e-3f);
     runtime().Destroy(built->gameObject());
     RunFrames(1);
   }

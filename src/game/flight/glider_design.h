@@ -1,0 +1,44 @@
+#pragma once
+// A glider design as data: one part per part name, each made of simple pieces (box, wedge,
+// cylinder, cone, sphere) with a colour, some of which collide. Read from "Gliders/{name}".
+
+#include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/render/color.h"
+#include "game/progression/glider_part_name.h"
+
+namespace loftwing::game {
+
+struct GliderPiece {
+  enum class Shape { Box, Wedge, Cylinder, Cone, Sphere };
+  Shape shape = Shape::Box;
+  // Box and wedge: x, y, z size; cylinder and cone: diameter, height, diameter; sphere: diameter.
+  glm::vec3 size{1.0f};
+  glm::vec3 position{0.0f};
+  glm::vec3 rotation{0.0f};  // euler degrees
+  engine::Color color{1.0f};
+  bool collides = true;
+};
+
+struct GliderPartDesign {
+  GliderPartName part = GliderPartName::Body;
+  std::vector<GliderPiece> pieces;
+  // Spun about its forward axis in flight.
+  bool spins = false;
+};
+
+struct GliderDesign {
+  std::vector<GliderPartDesign> parts;
+};
+
+// Every part name at most once, a Body part present, pieces with positive sizes; otherwise the
+// reason.
+engine::Result<GliderDesign> ParseGliderDesign(const nlohmann::json& design);
+// A plain white body, for when a design cannot be read: the flight still has its Body part.
+GliderDesign FallbackGliderDesign();
+
+}  // namespace loftwing::game
