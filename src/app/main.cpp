@@ -56,13 +56,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   backend = std::move(presentation).value();
-  app::RegisterScenes(runtime);
-  const std::string firstScene = options.scene.value_or(app::kBootSceneName);
+  const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
+  app::RegisterScenes(runtime, firstScene);
   if (!runtime.scenes().IsRegistered(firstScene)) {
     std::cerr << "No scene named \"" << firstScene << "\"\n";
     return 2;
   }
-  runtime.scenes().LoadScene(firstScene);
+  runtime.scenes().LoadScene(app::kBootSceneName);
 
   engine::RunAppLoop(runtime, *backend, options.frames);
   return 0;

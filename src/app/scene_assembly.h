@@ -2,6 +2,8 @@
 // Registers the game's scenes and templates with the runtime, and names the scene the app starts
 // on.
 
+#include <string>
+
 namespace loftwing::engine {
 class Runtime;
 }
@@ -9,7 +11,11 @@ class Runtime;
 namespace loftwing::app {
 
 inline constexpr const char* kBootSceneName = "Boot";
+// Until the game scene exists, the app opens on the sandbox: the engine's stack at work.
+inline constexpr const char* kDefaultFirstScene = "sandbox";
 
-void RegisterScenes(engine::Runtime& runtime);
+// The app starts on the boot scene, which sets up the framework's services (kept for the whole
+// run) and then loads `firstScene`.
+void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene);
 
 }  // namespace loftwing::app
