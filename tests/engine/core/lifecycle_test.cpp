@@ -163,7 +163,8 @@ TEST_F(LifecycleTest, ASystemAddedFromASystemHookJoinsFromTheNextFrame) {
     int* frames;
     Spawning(engine::Runtime* owner, int* counter) : runtime(owner), frames(counter) {}
     void Animate(float) override {
-      if (runtime->GetSystem<Counting>() == nullptr) runtime->AddSystem<Counting>(frames);
+      if (runtime->GetSystem<Counting>() == nullptr)
+        runtime->AddSystem<Counting>(frames);
     }
   };
   int counted = 0;
