@@ -9,6 +9,7 @@
 #include "engine/render/primitives.h"
 #include "game/world/course/course_palette.h"
 #include "game/world/course/course_props.h"
+#include "game/world/course/course_scenery.h"
 
 namespace loftwing::game {
 namespace {
@@ -93,23 +94,18 @@ void addGround(Scene& scene, engine::Transform& course, const CourseDesc& desc) 
 }
 
 // White corner marks on the launch pad, as on a painted field.
-void addLaunchMarks(Scene& scene, engine::Transform& course, const CourseDesc& desc) {
+void addLaunchMarks(const CourseDesc& desc, CourseScenery& scenery) {
   const auto mark = engine::MakeBox({0.3f, 0.04f, 2.0f});
   const auto across = engine::MakeBox({2.0f, 0.04f, 0.3f});
-  engine::Material white;
-  white.color = course_palette::kWhite;
   const float hx = desc.launchWidth * 0.5f;
   const float hz = desc.launchLength * 0.5f;
   for (const float sx : {-1.0f, 1.0f}) {
     for (const float sz : {-1.0f, 1.0f}) {
       const float z = desc.launchCenterZ + sz * hz;
       const float y = desc.HeightAt(z) + 0.03f;
-      GameObject& along = scene.CreateObject("LaunchMark", &course);
-      along.transform().SetLocalPosition({sx * (hx - 0.15f), y, z - sz * 1.0f});
-      along.AddComponent<engine::MeshRenderer>(mark, white).castShadows = false;
-      GameObject& side = scene.CreateObject("LaunchMark", &course);
-      side.transform().SetLocalPosition({sx * (hx - 1.0f), y, z - sz * 0.15f});
-      side.AddComponent<engine::MeshRenderer>(across, white).castShadows = false;
+      scenery.AddSolid(*mark, Place({sx * (hx - 0.15f), y, z - sz * 1.0f}), course_palette::kWhite);
+      scenery.AddSolid(*across, Place({sx * (hx - 1.0f), y, z - sz * 0.15f}),
+                       course_palette::kWhite);
     }
   }
 }
@@ -118,11 +114,13 @@ void addLaunchMarks(Scene& scene, engine::Transform& course, const CourseDesc& d
 
 GameObject& BuildCourse(Scene& scene, engine::Transform* parent, const CourseDesc& desc) {
   GameObject& course = scene.CreateObject("Course", parent);
+  CourseScenery scenery;
   addGround(scene, course.transform(), desc);
-  addLaunchMarks(scene, course.transform(), desc);
-  AddDistanceMarkers(scene, course.transform(), desc);
-  AddFinishGate(scene, course.transform(), desc);
-  AddDecorations(scene, course.transform(), desc);
+  addLaunchMarks(desc, scenery);
+  AddDistanceMarkers(desc, scenery);
+  AddFinishGate(scene, course.transform(), desc, scenery);
+  AddDecorations(desc, scenery);
+  scenery.Finish(scene, course.transform());
   return course;
 }
 
