@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/sandbox_glider.h"
-#include "engine/camera/camera.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_system.h"
 
@@ -51,30 +50,6 @@ void SandboxHud::LateUpdate() {
   painter.DrawText({rect.min + glm::vec2(0, -3.0f * k), rect.max + glm::vec2(0, -3.0f * k)}, whole,
                    shadow);
   painter.DrawText(rect, spans, title);
-
-  const Camera* camera = Camera::main();
-  if (camera == nullptr)
-    return;
-  TextStyle label;
-  label.font = painter.FindFont(fonts::kTitle);
-  label.size = 40.0f * k;
-  label.align = TextAlign::Center;
-  label.verticalAlign = TextVerticalAlign::Bottom;
-  for (const Marker& marker : markers) {
-    const glm::vec3 at = camera->WorldToScreenPoint(marker.position);
-    if (at.z <= camera->nearClipPlane)
-      continue;
-    // Far posts fade with the fog.
-    const float fade = std::clamp(1.0f - (at.z - 60.0f) / 120.0f, 0.0f, 1.0f);
-    if (fade <= 0.0f)
-      continue;
-    const float scale = std::clamp(30.0f / at.z, 0.45f, 1.0f);
-    label.size = 40.0f * k * scale;
-    label.color = Color(1.0f, 1.0f, 1.0f, fade);
-    const glm::vec2 base(at.x, at.y + 6.0f * k);
-    painter.DrawText(PaintRect::FromPositionSize(base - glm::vec2(200.0f * k, 0), {400.0f * k, 0}),
-                     std::to_string(marker.metres) + " m", label);
-  }
 }
 
 }  // namespace loftwing::app

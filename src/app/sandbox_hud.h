@@ -2,9 +2,6 @@
 // The sandbox's screen overlay, drawn through the 2D painter: a title pill with the distance flown,
 // and the numbers of the course's distance posts placed over the 3D view.
 
-#include <glm/vec3.hpp>
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -15,12 +12,6 @@ class SandboxGlider;
 class SandboxHud final : public engine::Component {
  public:
   engine::Ref<SandboxGlider> glider;
-  // World positions of the distance posts' tops and the metres they mark.
-  struct Marker {
-    glm::vec3 position;
-    int metres;
-  };
-  std::vector<Marker> markers;
 
   void LateUpdate() override;
 };

@@ -21,41 +21,26 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/render/trail_renderer.h"
+#include "game/world/course/course_builder.h"
 
 namespace loftwing::app {
 namespace {
 
 using namespace engine;
 
-constexpr float kCourseHalfWidth = 34.0f;
-constexpr float kCourseStart = -30.0f;
-constexpr float kCourseLength = 460.0f;
-constexpr float kCell = 2.0f;
-constexpr float kFinishZ = 120.0f;
-
-// A repeatable hash in [0, 1) for scattering decorations without a random source.
-float Hash(float x, float z) {
-  const float h = std::sin(x * 12.9898f + z * 78.233f) * 43758.5453f;
-  return h - std::floor(h);
-}
-
-// Flat where the course runs, rising into rolling banks on both sides.
-float GroundHeight(float x, float z) {
-  const float side = std::max(0.0f, std::abs(x) - 11.0f);
-  const float bank = side * side * 0.035f;
-  const float roll =
-      side > 0.0f ? (std::sin(z * 0.09f + x * 0.2f) * 0.5f + 0.5f) * side * 0.18f : 0.0f;
-  return bank + roll;
-}
-
-Color GroundColor(const glm::vec3& c) {
-  const float grain = (Hash(c.x, c.z) - 0.5f) * 0.035f;
-  if (std::abs(c.x) <= 4.0f && c.z >= -6.0f && c.z <= 6.0f)
-    return HexColor(0xCFE8A9);
-  if (std::abs(c.x) > 12.0f)
-    return HexColor(0x74BF67) + Color(grain, grain * 1.5f, grain, 0.0f);
-  const bool stripe = std::fmod(c.z - kCourseStart, 10.0f) >= 5.0f;
-  return stripe ? HexColor(0x68B65C) : HexColor(0x7BC96F);
+// A short meadow course with its finish 120 m out, within reach of the sandbox's launch.
+game::CourseDesc SandboxCourse() {
+  game::CourseDesc course;
+  course.length = 430.0f;
+  course.width = 22.0f;
+  course.launchLength = 12.0f;
+  course.launchWidth = 8.0f;
+  course.finishLineZ = 120.0f;
+  course.trees = 70;
+  course.rocks = 16;
+  course.clouds = 9;
+  course.hills = 8;
+  return course;
 }
 
 GameObject& Shape(Scene& scene, const char* name, MeshPtr mesh, const Material& material,
@@ -70,151 +55,6 @@ Material Flat(std::uint32_t rgb) {
   Material material;
   material.color = HexColor(rgb);
   return material;
-}
-
-glm::mat4 Place(const glm::vec3& position, const glm::vec3& degrees = glm::vec3(0.0f),
-                const glm::vec3& scale = glm::vec3(1.0f)) {
-  return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(QuatFromEuler(degrees)) *
-         glm::scale(glm::mat4(1.0f), scale);
-}
-
-// Static props merged into one mesh per look, so the whole course draws in a handful of calls.
-struct Scenery {
-  MeshBuilder solid;   // lit, casts shadows
-  MeshBuilder clouds;  // soft and glowing, no shadows
-  MeshBuilder far;     // distant hills, no shadows
-};
-
-void BuildGround(Scene& scene, Scenery& scenery) {
-  TerrainStripDesc desc;
-  desc.columns = static_cast<int>(2.0f * kCourseHalfWidth / kCell);
-  desc.rows = static_cast<int>(kCourseLength / kCell);
-  desc.cellSizeX = kCell;
-  desc.cellSizeZ = kCell;
-  // The mesh is built at the object's origin, where the terrain collider starts too.
-  const glm::vec3 corner(-kCourseHalfWidth, 0.0f, kCourseStart);
-  for (int row = 0; row <= desc.rows; ++row) {
-    for (int column = 0; column <= desc.columns; ++column) {
-      const float x = corner.x + static_cast<float>(column) * kCell;
-      const float z = corner.z + static_cast<float>(row) * kCell;
-      desc.heights.push_back(GroundHeight(x, z));
-    }
-  }
-  desc.colorAt = [corner](const glm::vec3& local) { return GroundColor(local + corner); };
-  const MeshPtr strip = MakeTerrainStrip(desc);
-  GameObject& ground = Shape(scene, "Ground", strip, Flat(0xFFFFFF), corner);
-  ground.setTag("Plane");
-  ground.GetComponent<MeshRenderer>()->castShadows = false;
-  ground.AddComponent<TerrainCollider>().SetHeights(desc.columns + 1, desc.rows + 1, desc.heights,
-                                                    {2.0f * kCourseHalfWidth, kCourseLength});
-
-  // White corner marks of the launch pad.
-  const MeshPtr mark = MakeBox({1.2f, 0.04f, 0.2f});
-  const MeshPtr markSide = MakeBox({0.2f, 0.04f, 1.2f});
-  const Color white = HexColor(0xFFFFFF);
-  for (const float x : {-3.6f, 3.6f}) {
-    for (const float z : {-5.6f, 5.6f}) {
-      const float inX = x < 0 ? 0.5f : -0.5f;
-      const float inZ = z < 0 ? 0.5f : -0.5f;
-      scenery.solid.Append(*mark, Place({x + inX, 0.02f, z}), white);
-      scenery.solid.Append(*markSide, Place({x, 0.02f, z + inZ}), white);
-    }
-  }
-}
-
-void BuildGate(Scene& scene, Scenery& scenery) {
-  const glm::vec3 at(0, 0, kFinishZ);
-  const MeshPtr post = MakeCylinder(0.3f, 6.5f, 10);
-  for (const float x : {-6.5f, 6.5f}) {
-    scenery.solid.Append(*post, Place(at + glm::vec3(x, 3.25f, 0)), HexColor(0xF4F6F8));
-  }
-  const MeshPtr square = MakeBox({0.8125f, 0.55f, 0.12f});
-  for (int column = 0; column < 16; ++column) {
-    for (int row = 0; row < 2; ++row) {
-      const bool dark = (column + row) % 2 == 0;
-      const glm::vec3 offset(-6.09f + 0.8125f * static_cast<float>(column),
-                             5.6f + 0.55f * static_cast<float>(row), 0);
-      scenery.solid.Append(*square, Place(at + offset), HexColor(dark ? 0x23303D : 0xFFFFFF));
-    }
-  }
-  Material trigger;
-  trigger.color = Color(1.0f, 1.0f, 1.0f, 0.22f);
-  trigger.emissive = glm::vec3(0.12f);
-  trigger.doubleSided = true;
-  trigger.flatShading = false;
-  GameObject& volume = Shape(scene, "FinishTrigger", MakeBox({13.0f, 5.0f, 0.6f}), trigger,
-                             at + glm::vec3(0, 2.5f, 0));
-  volume.setTag("Finish_Line");
-  volume.GetComponent<MeshRenderer>()->castShadows = false;
-}
-
-void BuildDecorations(Scenery& scenery, SandboxHud& hud) {
-  const MeshPtr trunk = MakeCylinder(0.22f, 1.4f, 6);
-  const MeshPtr crown = MakeCone(1.3f, 3.0f, 7);
-  const MeshPtr rock = MakeSphere(1.0f, 0);
-  const MeshPtr cloud = MakeSphere(1.0f, 1);
-  const MeshPtr post = MakeBox({0.18f, 1.6f, 0.18f});
-  const MeshPtr flag = MakeWedge({0.05f, 0.5f, 0.7f});
-  for (float z = kCourseStart + 6.0f; z < kCourseStart + kCourseLength - 10.0f; z += 9.0f) {
-    for (const float side : {-1.0f, 1.0f}) {
-      const float r = Hash(z, side);
-      const float x = side * (15.0f + r * 15.0f);
-      const float zz = z + (Hash(side, z) - 0.5f) * 6.0f;
-      const glm::vec3 ground(x, GroundHeight(x, zz), zz);
-      if (r < 0.72f) {
-        const float s = 0.8f + Hash(x, zz) * 0.6f;
-        scenery.solid.Append(*trunk, Place(ground + glm::vec3(0, 0.7f * s, 0), {}, glm::vec3(s)),
-                             HexColor(0x9A6A48));
-        scenery.solid.Append(*crown, Place(ground + glm::vec3(0, 2.6f * s, 0), {}, glm::vec3(s)),
-                             HexColor(r < 0.36f ? 0x4FA35A : 0x5DB364));
-      } else {
-        scenery.solid.Append(
-            *rock, Place(ground + glm::vec3(0, 0.2f, 0), {0, r * 360.0f, 0}, {1.3f, 0.7f, 1.0f}),
-            HexColor(0xA7B0B8));
-      }
-    }
-  }
-  for (int i = 0; i < 9; ++i) {
-    const float fi = static_cast<float>(i);
-    const glm::vec3 at((Hash(fi, 3.0f) - 0.5f) * 90.0f, 28.0f + Hash(fi, 7.0f) * 14.0f,
-                       20.0f + fi * 45.0f);
-    for (int blob = 0; blob < 3; ++blob) {
-      const float fb = static_cast<float>(blob);
-      const float grow = blob == 1 ? 1.25f : 1.0f;
-      scenery.clouds.Append(*cloud,
-                            Place(at + glm::vec3(fb * 4.0f - 4.0f, blob == 1 ? 1.2f : 0.0f, 0), {},
-                                  glm::vec3(4.5f, 2.2f, 3.2f) * grow));
-    }
-  }
-  const MeshPtr hill = MakeSphere(1.0f, 1);
-  for (int i = 0; i < 8; ++i) {
-    const float fi = static_cast<float>(i);
-    const glm::vec3 at((i % 2 == 0 ? -1.0f : 1.0f) * (60.0f + Hash(fi, 1.0f) * 30.0f), -4.0f,
-                       160.0f + fi * 40.0f);
-    scenery.far.Append(*hill, Place(at, {}, {30.0f + Hash(fi, 2.0f) * 20.0f, 18.0f, 26.0f}),
-                       HexColor(0x86C77A));
-  }
-  for (int metres = 50; metres < 400; metres += 50) {
-    for (const float side : {-1.0f, 1.0f}) {
-      const float x = side * 9.0f;
-      const float z = static_cast<float>(metres);
-      scenery.solid.Append(*post, Place({x, 0.8f, z}), HexColor(0xFFFFFF));
-      scenery.solid.Append(*flag, Place({x, 1.35f, z + 0.35f}), HexColor(0xFF8A3D));
-    }
-    hud.markers.push_back({{0.0f, 1.4f, static_cast<float>(metres)}, metres});
-  }
-}
-
-void PlaceScenery(Scene& scene, Scenery& scenery) {
-  Shape(scene, "Scenery", scenery.solid.Build(), Flat(0xFFFFFF), {0, 0, 0});
-  Material puff;
-  puff.emissive = glm::vec3(0.25f);
-  Shape(scene, "Clouds", scenery.clouds.Build(), puff, {0, 0, 0})
-      .GetComponent<MeshRenderer>()
-      ->castShadows = false;
-  Shape(scene, "Hills", scenery.far.Build(), Flat(0xFFFFFF), {0, 0, 0})
-      .GetComponent<MeshRenderer>()
-      ->castShadows = false;
 }
 
 SandboxGlider& BuildGlider(Scene& scene) {
@@ -318,9 +158,7 @@ void BuildSandbox(Scene& scene) {
   light.intensity = 0.7f;
   light.shadowStrength = 0.6f;
 
-  Scenery scenery;
-  BuildGround(scene, scenery);
-  BuildGate(scene, scenery);
+  game::BuildCourse(scene, nullptr, SandboxCourse());
   SandboxGlider& glider = BuildGlider(scene);
   ParticleSystem& puff = BuildPuff(scene);
   Ref<ParticleSystem> puffRef(&puff);
@@ -338,8 +176,6 @@ void BuildSandbox(Scene& scene) {
   GameObject& hudObject = scene.CreateObject("Hud");
   auto& hud = hudObject.AddComponent<SandboxHud>();
   hud.glider = &glider;
-  BuildDecorations(scenery, hud);
-  PlaceScenery(scene, scenery);
 }
 
 }  // namespace
