@@ -53,9 +53,10 @@ const Json* SaveManager::LoadedFile() {
     return nullptr;
 
   engine::Result<std::string> text = engine::ReadTextFile(path);
-  Json parsed = text ? Json::parse(text.value(), nullptr, false) : Json(Json::value_t::discarded);
+  // An empty document holds no sections: like no file, and nothing to keep aside.
   if (text && text.value().find_first_not_of(" \t\r\n") == std::string::npos)
     return nullptr;
+  Json parsed = text ? Json::parse(text.value(), nullptr, false) : Json(Json::value_t::discarded);
   if (!parsed.is_object()) {
     // A broken file counts as no file; a copy keeps the player's progress for recovery before the
     // next write replaces it.
