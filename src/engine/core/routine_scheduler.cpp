@@ -84,12 +84,6 @@ void RoutineScheduler::StopAll(const Component& owner) {
   Compact();
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& entry) {
-    return entry->id == handle.id && !entry->finished();
-  });
-}
-
 std::size_t RoutineScheduler::runningCount() const {
   return static_cast<std::size_t>(std::count_if(
       entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->finished(); }));

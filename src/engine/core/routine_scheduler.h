@@ -41,7 +41,6 @@ class RoutineScheduler {
   RoutineHandle Start(const Component& owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopAll(const Component& owner);
-  bool IsRunning(RoutineHandle handle) const;
   std::size_t runningCount() const;
 
   // After the frame steps: next-frame, time and condition waits.

@@ -148,7 +148,6 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::SetPaused(bool paused) {
-  paused_ = paused;
   std::vector<Ref<Component>> receivers;
   for (Scene* scene : scenes_->loadedScenes()) {
     for (const auto& object : scene->objects()) {

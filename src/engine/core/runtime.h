@@ -62,7 +62,6 @@ class Runtime {
 
   // The app went to the background (true) or came back (false); reaches every live component.
   void SetPaused(bool paused);
-  bool paused() const { return paused_; }
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // Quitting as the app does: the pause step, then every object is disabled and destroyed.
@@ -119,7 +118,6 @@ class Runtime {
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<Ref<GameObject>> wakeQueue_;
   int activationHolds_ = 0;
-  bool paused_ = false;
   bool quitRequested_ = false;
   bool shutDown_ = false;
 };

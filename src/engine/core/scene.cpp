@@ -23,15 +23,6 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-std::vector<GameObject*> Scene::RootObjects() const {
-  std::vector<GameObject*> roots;
-  for (const auto& object : objects_) {
-    if (object->transform().parent() == nullptr)
-      roots.push_back(object.get());
-  }
-  return roots;
-}
-
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
   objects_.push_back(std::move(object));
 }

@@ -23,7 +23,6 @@ class Scene {
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-  std::vector<GameObject*> RootObjects() const;
 
  private:
   friend class SceneManager;

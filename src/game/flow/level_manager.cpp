@@ -118,9 +118,7 @@ void LevelManager::LevelCompleted() {
   if (levelIndex > maxLevelCount - 1) {
     levelIndex = 0;
     levelIndexMultiplier += 1;
-    playableLevelIndexes.emplace();
-    for (int number = 1; number <= maxLevelCount; ++number)
-      playableLevelIndexes->push_back(number);
+    StartNewPass();
   }
   if (levelIndexMultiplier != 0) {
     LoadRandomLevel();
@@ -129,6 +127,12 @@ void LevelManager::LevelCompleted() {
   }
   EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::LEVEL_UPDATED,
                              EventParam({.paramInt = totalLevelIndex}));
+}
+
+void LevelManager::StartNewPass() {
+  playableLevelIndexes.emplace();
+  for (int number = 1; number <= maxLevelCount; ++number)
+    playableLevelIndexes->push_back(number);
 }
 
 void LevelManager::LoadRandomLevel() {
@@ -145,9 +149,7 @@ void LevelManager::LoadRandomLevel() {
         return;
       }
       refilled = true;
-      for (int number = 1; number <= maxLevelCount; ++number) {
-        playableLevelIndexes->push_back(number);
-      }
+      StartNewPass();
     }
     const int pick = runtime().random().Range(0, static_cast<int>(playableLevelIndexes->size()));
     levelIndex = (*playableLevelIndexes)[static_cast<std::size_t>(pick)] - 1;

@@ -59,6 +59,8 @@ class LevelManager : public SingletonComponent<LevelManager>, public ISaveable {
   ILevelController* controller() const;
   // Loads a database, or says why it could not.
   std::optional<std::string> TryLoadLevel(int index);
+  // Every level number, 1 to maxLevelCount, waiting to be served in random order.
+  void StartNewPass();
   void LoadRandomLevel();
   void AnnounceCoinContainer();
   engine::Routine SetupGameWithDelay(float delay, int index, LevelType levelType);
