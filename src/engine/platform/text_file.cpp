@@ -197,8 +197,11 @@ Result<std::filesystem::path> KeepAside(const std::filesystem::path& path,
   const std::string stem = path.filename().string() + "." + utcStamp(now);
   std::error_code error;
   for (int copy = 1; copy <= kMaxCopiesPerSecond; ++copy) {
+    std::string name = stem;
+    if (copy > 1)
+      name.append("-").append(std::to_string(copy));
     std::filesystem::path aside = path;
-    aside.replace_filename(stem + (copy > 1 ? "-" + std::to_string(copy) : "") + ".bad");
+    aside.replace_filename(name.append(".bad"));
     if (std::filesystem::exists(std::filesystem::symlink_status(aside, error)))
       continue;
     // A rename, not a copy: it never reads the file, which may be huge or not a file at all.
