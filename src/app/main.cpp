@@ -47,9 +47,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Declared before the runtime so the window and its GL context outlive the renderer.
+  // Declared before the runtime so the window and its GL context outlive the renderer. Both go to
+  // the app loop, which in the browser outlives main.
   std::unique_ptr<engine::PlatformBackend> backend;
-  engine::Runtime runtime(std::move(runtimeOptions));
+  auto ownedRuntime = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
+  engine::Runtime& runtime = *ownedRuntime;
   auto presentation = app::SetUpPresentation(runtime, options);
   if (!presentation) {
     std::cerr << presentation.error() << "\n";
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
   }
   runtime.scenes().LoadScene(app::kBootSceneName);
 
-  engine::RunAppLoop(runtime, *backend, options.frames);
+  engine::RunAppLoop(std::make_unique<engine::AppLoop>(std::move(backend), std::move(ownedRuntime),
+                                                       options.frames));
   return 0;
 }

@@ -116,13 +116,12 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_GLContext context, const SdlWindo
                        bool gles)
     : window_(window), context_(context), options_(options), gles_(gles) {
   SDL_GL_MakeCurrent(window_, context_);
-  vsyncActive_ = options_.vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!options_.vsync)
-    SDL_GL_SetSwapInterval(0);
+  StartPlatform();
   lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 SdlBackend::~SdlBackend() {
+  StopPlatform();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -186,6 +185,11 @@ void SdlBackend::SetPaused(Runtime& runtime, bool paused) {
   if (paused && input_ != nullptr)
     input_->ReleaseAll();
   runtime.SetPaused(paused);
+}
+
+void SdlBackend::SetInBackground(bool background) {
+  if (runtime_ != nullptr)
+    SetPaused(*runtime_, background);
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
@@ -334,15 +338,7 @@ void SdlBackend::Present() {
   SDL_GL_SwapWindow(window_);
   if (quitAfterPresent_ && runtime_ != nullptr)
     runtime_->RequestQuit();
-  // Without vsync (some virtual displays), pace to the target rate unless frames are scripted.
-  if (!vsyncActive_ && !options_.fixedFrameTime && runtime_ != nullptr) {
-    const int target = std::max(runtime_->time().targetFrameRate(), 1);
-    const double frame = 1.0 / target;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < frame)
-      SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
-  }
+  PaceFrame();
 }
 
 }  // namespace loftwing::engine
