@@ -25,6 +25,10 @@ void RunAppLoop(std::unique_ptr<AppLoop> loop) {
   // Frames come with the browser's animation frames; main returns at once and keeps nothing the
   // loop needs on its stack.
   emscripten_set_main_loop_arg(&PageFrame, nullptr, 0, false);
+  EM_ASM({
+    if (Module.loftwingLoopStarted)
+      Module.loftwingLoopStarted();
+  });
 }
 
 }  // namespace loftwing::engine

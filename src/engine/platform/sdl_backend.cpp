@@ -86,12 +86,13 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& o
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return Created::Fail(std::string("SDL video could not start: ") + SDL_GetError());
   }
+  const bool gles = options.gles || !OffersDesktopGl();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   // Smooth edges where the driver offers them; plain buffers otherwise.
   for (const bool multisample : {true, false}) {
-    SetContextAttributes(options.gles, multisample);
+    SetContextAttributes(gles, multisample);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.width, options.height, flags);
     if (window == nullptr)
@@ -105,10 +106,10 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& o
   if (window == nullptr || context == nullptr) {
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return Created::Fail("no OpenGL " + std::string(options.gles ? "ES 3.0" : "3.3 core") +
+    return Created::Fail("no OpenGL " + std::string(gles ? "ES 3.0" : "3.3 core") +
                          " window: " + reason);
   }
-  auto backend = std::make_unique<SdlBackend>(window, context, options, options.gles);
+  auto backend = std::make_unique<SdlBackend>(window, context, options, gles);
   return Created::Ok(std::move(backend));
 }
 

@@ -61,8 +61,9 @@ class SdlBackend final : public PlatformBackend {
   SdlBackend(SDL_Window* window, SDL_GLContext context, const SdlWindowOptions& options, bool gles);
 
  private:
-  // The platform's own part (sdl_backend_desktop.cpp, sdl_backend_web.cpp): the frame pace, and
-  // in the browser the page's events.
+  // The platform's own part (sdl_backend_desktop.cpp, sdl_backend_web.cpp): the kind of GL it
+  // offers, the frame pace, and in the browser the page's events.
+  static bool OffersDesktopGl();
   void StartPlatform();
   void StopPlatform();
   void PaceFrame();

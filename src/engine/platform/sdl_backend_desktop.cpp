@@ -5,6 +5,10 @@
 
 namespace loftwing::engine {
 
+bool SdlBackend::OffersDesktopGl() {
+  return true;
+}
+
 void SdlBackend::StartPlatform() {
   vsyncActive_ = options_.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options_.vsync)

@@ -20,6 +20,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void loftwing_page_hidden(int hidden) {
     backend->SetInBackground(hidden != 0);
 }
 
+// WebGL 2 is OpenGL ES 3.0.
+bool SdlBackend::OffersDesktopGl() {
+  return false;
+}
+
 void SdlBackend::StartPlatform() {
   // The page's animation frames pace the app: a frame runs when the browser is ready for one.
   vsyncActive_ = true;
@@ -31,6 +36,14 @@ void SdlBackend::StopPlatform() {
     PageBackend() = nullptr;
 }
 
-void SdlBackend::PaceFrame() {}
+// The page shows its loading bar until the game's first frame.
+void SdlBackend::PaceFrame() {
+  if (presented_ == 1) {
+    EM_ASM({
+      if (Module.loftwingFirstFrame)
+        Module.loftwingFirstFrame();
+    });
+  }
+}
 
 }  // namespace loftwing::engine

@@ -1,6 +1,6 @@
 #pragma once
 // The payload of every event. Senders build a new one per trigger and fill only what they need:
-//   EventParam({.paramInt = 3, .paramStr = "Level"})
+//   EventParam(EventParam::Fields{.paramInt = 3, .paramStr = "Level"})
 // The no-argument form leaves paramStr empty-as-absent; the field form defaults it to "".
 
 #include <any>
