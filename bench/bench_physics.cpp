@@ -375,7 +375,8 @@ Round Run(const Scene& scene, int first, int steps) {
   for (int i = first; i < first + steps; ++i)
     world.Step(scene, i);
   const auto end = std::chrono::steady_clock::now();
-  round.microsecondsPerStep = std::chrono::duration<double, std::micro>(end - start).count() / steps;
+  round.microsecondsPerStep =
+      std::chrono::duration<double, std::micro>(end - start).count() / steps;
   round.newAllocations = gNewAllocations - newBefore;
   round.bulletAllocations = gBulletAllocations - bulletBefore;
   return round;
@@ -403,8 +404,8 @@ PhaseResult Measure(const Scene& scene, int first, int steps, int rounds) {
     const Round ourRound = Run<EngineScene>(scene, first, steps);
     raw.push_back(rawRound.microsecondsPerStep);
     ours.push_back(ourRound.microsecondsPerStep);
-    for (auto [total, round] : {std::pair{&result.rawTotal, &rawRound},
-                                std::pair{&result.ourTotal, &ourRound}}) {
+    for (auto [total, round] :
+         {std::pair{&result.rawTotal, &rawRound}, std::pair{&result.ourTotal, &ourRound}}) {
       total->newAllocations += round->newAllocations;
       total->bulletAllocations += round->bulletAllocations;
       total->awakeAtStart = std::max(total->awakeAtStart, round->awakeAtStart);

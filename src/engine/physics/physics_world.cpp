@@ -15,6 +15,7 @@
 #include "engine/physics/pair_filter.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/transform_watches.h"
 
 namespace loftwing::engine {
 namespace {
@@ -25,12 +26,13 @@ bool ValidLayer(int layer) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
-    : bodies_(std::make_unique<BodyTable>()),
+PhysicsWorld::PhysicsWorld(const Time& time)
+    : watches_(std::make_unique<TransformWatches>()),
+      bodies_(std::make_unique<BodyTable>()),
       filter_(std::make_unique<PairFilter>(*bodies_)),
       bullet_(std::make_unique<BulletWorld>(*filter_)),
-      placement_(std::make_unique<BodyPlacement>(*bodies_, *bullet_, layers_, gravity_)),
-      sync_(std::make_unique<BodySync>(*bodies_, *bullet_, *placement_)),
+      placement_(std::make_unique<BodyPlacement>(*bodies_, *bullet_, *watches_, layers_, gravity_)),
+      sync_(std::make_unique<BodySync>(*bodies_, *bullet_, *placement_, *watches_, time)),
       contacts_(std::make_unique<ContactTracker>(*bodies_, *bullet_)),
       queries_(std::make_unique<PhysicsQueries>(*bodies_, *bullet_)) {
   InstallPartFilter();
@@ -72,7 +74,7 @@ PhysicsBody* PhysicsWorld::Find(BodyHandle handle) const {
 PhysicsWorld& PhysicsWorld::Of(Runtime& runtime) {
   if (auto* world = runtime.GetSystem<PhysicsWorld>())
     return *world;
-  return runtime.AddSystem<PhysicsWorld>();
+  return runtime.AddSystem<PhysicsWorld>(runtime.time());
 }
 
 void PhysicsWorld::setGravity(const glm::vec3& gravity) {
@@ -134,7 +136,7 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
   // One step of exactly the fixed length: no sub-steps, no interpolation.
   bullet_->world().stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
   sync_->AfterStep(fixedDeltaTime);
-  contacts_->Collect();
+  contacts_->Collect(sync_->step());
   contacts_->Dispatch();
 }
 
@@ -174,6 +176,10 @@ void PhysicsWorld::Forget(const Collider& collider) {
     return;
   *it = colliders_.back();
   colliders_.pop_back();
+}
+
+void PhysicsWorld::Flag(BodyHandle body) {
+  watches_->Flag(body);
 }
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {

@@ -32,12 +32,13 @@ class BodyPlacement;
 class BodySync;
 class ContactTracker;
 class PhysicsQueries;
+class TransformWatches;
 
 class PhysicsWorld final : public FrameSystem {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  PhysicsWorld();
+  explicit PhysicsWorld(const Time& time);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -87,10 +88,13 @@ class PhysicsWorld final : public FrameSystem {
   PhysicsBody* Find(BodyHandle handle) const;
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
   void Forget(const Collider& collider);
+  void Flag(BodyHandle body);
 
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;
   LayerMatrix layers_;
+  // Outlives every entry that watches a transform through it.
+  std::unique_ptr<TransformWatches> watches_;
   std::unique_ptr<BodyTable> bodies_;
   std::unique_ptr<PairFilter> filter_;
   std::unique_ptr<BulletWorld> bullet_;

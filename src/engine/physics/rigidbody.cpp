@@ -164,6 +164,9 @@ void Rigidbody::Sleep() {
   bt.setLinearVelocity(btVector3(0, 0, 0));
   bt.setAngularVelocity(btVector3(0, 0, 0));
   bt.setActivationState(ISLAND_SLEEPING);
+  // Bullet no longer has it awake; the next step still has to see it stopped.
+  world_->Flag(body_);
+  transform().ClearStepMotion();
 }
 
 void Rigidbody::WakeUp() {
