@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "support/headless_test.h"
 
 namespace loftwing::engine {
@@ -196,6 +197,42 @@ TEST_F(BrainTest, FollowClosesMostOfTheGapInTheDampingTimeAndLooksAtItsTarget) {
   const glm::vec3 resting = cameraPosition();
   RunFrames(5);
   ExpectNear(cameraPosition(), resting);
+}
+
+// Physics steps at 50 Hz and frames at 60 Hz: a camera on the stepped pose of a body would stand
+// still one frame in six and jump the next. Without a screenshot: its motion per frame is even.
+TEST_F(BrainTest, AChaseCameraFollowsABodyAtEvenStridesThoughStepsAndFramesDoNotLineUp) {
+  GameObject& glider = runtime().CreateObject("glider");
+  glider.AddComponent<BoxCollider>();
+  auto& body = glider.AddComponent<Rigidbody>();
+  body.setUseGravity(false);
+  body.setVelocity({0, 0, 12});
+  VirtualCamera& chase = View("chase", {0, 0, 0}, 30, 60);
+  chase.followOffset = {0, 2, -6};
+  chase.followDamping = glm::vec3(0.0f);
+  chase.SetFollow(&glider.transform());
+  chase.SetLookAt(&glider.transform());
+  chase.lookAtDamping = 0.0f;
+  RunFrames(3);
+  glm::vec3 cameraBefore = cameraPosition();
+  glm::vec3 bodyBefore = glider.transform().position();
+  float smallestStride = 1e9f;
+  float largestStride = 0.0f;
+  int stillSteppedFrames = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    const float stride = glm::distance(cameraPosition(), cameraBefore);
+    smallestStride = std::min(smallestStride, stride);
+    largestStride = std::max(largestStride, stride);
+    stillSteppedFrames += glider.transform().position() == bodyBefore ? 1 : 0;
+    cameraBefore = cameraPosition();
+    bodyBefore = glider.transform().position();
+    ExpectNear(camera_->transform().forward(), glm::normalize(glm::vec3(0, -2, 6)));
+  }
+  EXPECT_NEAR(smallestStride, 12.0f / 60.0f, 1e-3f);
+  EXPECT_NEAR(largestStride, 12.0f / 60.0f, 1e-3f);
+  // The stepped pose itself does stand still in one frame of six.
+  EXPECT_EQ(stillSteppedFrames, 20);
 }
 
 }  // namespace
