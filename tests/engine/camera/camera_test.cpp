@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <limits>
+#include <optional>
 
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
@@ -76,11 +78,60 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
 }
 
 TEST_F(CameraTest, RayThroughAPointOnTheGroundMeetsTheGroundPlaneThere) {
-  // The pick of a drag plane: o + d * ((y - o.y) / d.y).
+  // The pick of a drag plane.
   const glm::vec3 target(3.0f, 0.0f, 12.0f);
   const Ray ray = camera_->ScreenPointToRay(camera_->WorldToScreenPoint(target));
-  const glm::vec3 onPlane = ray.origin + ray.direction * ((0.0f - ray.origin.y) / ray.direction.y);
-  ExpectNear(onPlane, target);
+  const auto hit = Intersect(ray, Plane({0, 1, 0}, {0, 0, 0}));
+  ASSERT_TRUE(hit.has_value());
+  ExpectNear(hit->point, target);
+  EXPECT_NEAR(hit->distance, glm::distance(ray.origin, target), kEps);
+}
+
+TEST(RayPlaneTest, MeetsAPlaneAheadOnlyAndNeverAnswersWithNaNOrInfinity) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  const Plane ground({0, 1, 0}, {0, 0, 0});
+  struct Case {
+    const char* name;
+    Ray ray;
+    Plane plane;
+    std::optional<float> distance;
+  };
+  const Case cases[] = {
+      {"straight down from above", {{1, 4, 2}, {0, -1, 0}}, ground, 4.0f},
+      {"slanting down", {{0, 3, 0}, glm::normalize(glm::vec3(0, -3, 4))}, ground, 5.0f},
+      {"up from below through a plane facing down",
+       {{0, -2, 0}, {0, 1, 0}},
+       Plane({0, -1, 0}, {}),
+       2.0f},
+      {"from a point on the plane", {{5, 0, 5}, {0, -1, 0}}, ground, 0.0f},
+      {"a tilted plane", {{0, 0, -10}, {0, 0, 1}}, Plane({0, 1, -1}, {0, 0, 0}), 10.0f},
+      {"parallel above", {{0, 2, 0}, {1, 0, 0}}, ground, std::nullopt},
+      {"parallel within the plane", {{0, 0, 0}, {0, 0, 1}}, ground, std::nullopt},
+      {"nearly parallel, as good as never",
+       {{0, 1, 0}, glm::normalize(glm::vec3(1, -1e-8f, 0))},
+       ground,
+       std::nullopt},
+      {"plane behind the origin", {{0, 3, 0}, {0, 1, 0}}, ground, std::nullopt},
+      {"plane behind a camera looking away", {{0, 5, -10}, {0, 0.3f, 1}}, ground, std::nullopt},
+      {"no direction", {{0, 3, 0}, {0, 0, 0}}, ground, std::nullopt},
+      {"a plane without a normal", {{0, 3, 0}, {0, -1, 0}}, Plane({0, 0, 0}, {}), std::nullopt},
+      {"a NaN origin", {{kNaN, 3, 0}, {0, -1, 0}}, ground, std::nullopt},
+      {"a NaN direction", {{0, 3, 0}, {0, kNaN, 0}}, ground, std::nullopt},
+      {"a point beyond float range",
+       {{kHuge, kHuge, 0}, glm::normalize(glm::vec3(1, -1e-3f, 0))},
+       ground,
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto hit = Intersect(c.ray, c.plane);
+    ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.name;
+    if (!hit)
+      continue;
+    EXPECT_NEAR(hit->distance, *c.distance, 1e-4f) << c.name;
+    ExpectNear(hit->point, c.ray.GetPoint(*c.distance), 1e-4f);
+    EXPECT_NEAR(c.plane.GetDistanceToPoint(hit->point), 0.0f, 1e-4f) << c.name;
+  }
 }
 
 TEST_F(CameraTest, RayThroughAScreenPointHitsTheColliderDrawnThere) {
