@@ -8,6 +8,7 @@
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint_set.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/pair_filter.h"
 #include "engine/physics/physics_query.h"
@@ -49,8 +50,13 @@ std::uint32_t ChainSignature(const Transform& from, const Transform* stop) {
 }
 
 BodyPlacement::BodyPlacement(BodyTable& bodies, BulletWorld& bullet, TransformWatches& watches,
-                             const LayerMatrix& layers, const glm::vec3& gravity)
-    : bodies_(bodies), bullet_(bullet), watches_(watches), layers_(layers), gravity_(gravity) {}
+                             JointSet& joints, const LayerMatrix& layers, const glm::vec3& gravity)
+    : bodies_(bodies),
+      bullet_(bullet),
+      watches_(watches),
+      joints_(joints),
+      layers_(layers),
+      gravity_(gravity) {}
 
 Rigidbody* BodyPlacement::FindBody(const Collider& collider) const {
   if (collider.StaticOnly())
@@ -264,6 +270,8 @@ void BodyPlacement::TakeOut(PhysicsBody& body) {
     return;
   WakeTouching(*body.object);
   if (btRigidBody* rigid = body.rigid()) {
+    // Its joints let go first: Bullet's constraints hold on to the body itself.
+    joints_.Release(body);
     bullet_.world().removeRigidBody(rigid);
   } else {
     bullet_.world().removeCollisionObject(body.object.get());

@@ -17,6 +17,7 @@ class btCollisionShape;
 namespace loftwing::engine {
 
 class BulletWorld;
+class JointSet;
 class LayerMatrix;
 class TransformWatches;
 
@@ -26,7 +27,7 @@ std::uint32_t ChainSignature(const Transform& from, const Transform* stop);
 
 class BodyPlacement {
  public:
-  BodyPlacement(BodyTable& bodies, BulletWorld& bullet, TransformWatches& watches,
+  BodyPlacement(BodyTable& bodies, BulletWorld& bullet, TransformWatches& watches, JointSet& joints,
                 const LayerMatrix& layers, const glm::vec3& gravity);
 
   void Register(Rigidbody& rigidbody);
@@ -68,6 +69,7 @@ class BodyPlacement {
   BodyTable& bodies_;
   BulletWorld& bullet_;
   TransformWatches& watches_;
+  JointSet& joints_;
   const LayerMatrix& layers_;
   const glm::vec3& gravity_;
   std::vector<Part> parts_;

@@ -22,6 +22,8 @@
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_query.h"
 
+class btTypedConstraint;
+
 namespace loftwing::engine {
 
 class BodyTable;
@@ -31,6 +33,7 @@ struct PhysicsBody;
 class BodyPlacement;
 class BodySync;
 class ContactTracker;
+class JointSet;
 class PhysicsQueries;
 class TransformWatches;
 
@@ -78,6 +81,7 @@ class PhysicsWorld final : public FrameSystem {
  private:
   friend class Rigidbody;
   friend class Collider;
+  friend class Joint;
 
   void Register(Rigidbody& rigidbody);
   void Unregister(Rigidbody& rigidbody);
@@ -89,6 +93,10 @@ class PhysicsWorld final : public FrameSystem {
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
   void Forget(const Collider& collider);
   void Flag(BodyHandle body);
+  void Register(Joint& joint);
+  void Unregister(Joint& joint);
+  void JointChanged(Joint& joint);
+  btTypedConstraint* JointConstraint(const Joint& joint) const;
 
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;
@@ -98,6 +106,7 @@ class PhysicsWorld final : public FrameSystem {
   std::unique_ptr<BodyTable> bodies_;
   std::unique_ptr<PairFilter> filter_;
   std::unique_ptr<BulletWorld> bullet_;
+  std::unique_ptr<JointSet> joints_;
   std::unique_ptr<BodyPlacement> placement_;
   std::unique_ptr<BodySync> sync_;
   std::unique_ptr<ContactTracker> contacts_;

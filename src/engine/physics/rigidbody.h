@@ -76,6 +76,7 @@ class Rigidbody final : public Component {
   friend class PhysicsWorld;
   friend class BodyPlacement;
   friend class BodySync;
+  friend class JointSet;
 
   // What AddForce and AddTorque summed since the last step, one slot per ForceMode.
   struct Accumulated {
