@@ -1,9 +1,11 @@
 #pragma once
 // The rigid-body world over Bullet, a frame system of the runtime. Each fixed step, after every
 // component's FixedUpdate, it takes moved transforms into the bodies, applies the summed forces,
-// steps Bullet once by the fixed step, damps, writes the poses back, and then calls the contact and
-// trigger callbacks found in that step. Left-handed, y up, gravity (0, -9.81, 0) by default.
-// Stay callbacks pause while both sides sleep; a collider destroyed while touching gets no exit.
+// forms waiting joints, steps Bullet once by the fixed step, damps, writes the poses back, breaks
+// overloaded joints, and then calls the contact, trigger and joint-break callbacks found in that
+// step. Bodies at rest and untouched cost next to nothing. Left-handed, y up, gravity
+// (0, -9.81, 0) by default. Stay callbacks pause while both sides sleep; a collider destroyed
+// while touching gets no exit.
 //
 //   PhysicsWorld& world = PhysicsWorld::Of(runtime);
 //   if (auto hit = world.Raycast(origin, direction)) { ... hit->collider ... }
