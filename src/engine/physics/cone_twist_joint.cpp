@@ -8,8 +8,7 @@ namespace loftwing::engine {
 
 void ConeTwistJoint::setLimits(const Limits& limits) {
   limits_ = limits;
-  if (btTypedConstraint* formed = constraint())
-    ApplyLimits(*formed);
+  LimitsChanged();
 }
 
 std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(
@@ -17,7 +16,6 @@ std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(
     const btTransform& inOther) const {
   // Bullet twists about the frame's x axis, the joint's axis.
   auto cone = std::make_unique<btConeTwistConstraint>(self, other, inSelf, inOther);
-  ApplyLimits(*cone);
   return cone;
 }
 

@@ -22,10 +22,9 @@ class ConeTwistJoint final : public Joint {
   std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& self, btRigidBody& other,
                                                       const btTransform& inSelf,
                                                       const btTransform& inOther) const override;
+  void ApplyLimits(btTypedConstraint& constraint) const override;
 
  private:
-  void ApplyLimits(btTypedConstraint& constraint) const;
-
   Limits limits_;
 };
 

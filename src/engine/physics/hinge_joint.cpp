@@ -14,14 +14,12 @@ const btTransform kXToZ(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI));
 
 void HingeJoint::setUseLimits(bool use) {
   useLimits_ = use;
-  if (btTypedConstraint* formed = constraint())
-    ApplyLimits(*formed);
+  LimitsChanged();
 }
 
 void HingeJoint::setLimits(const Limits& limits) {
   limits_ = limits;
-  if (btTypedConstraint* formed = constraint())
-    ApplyLimits(*formed);
+  LimitsChanged();
 }
 
 float HingeJoint::angle() const {
@@ -34,7 +32,6 @@ std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& sel
                                                                 const btTransform& inSelf,
                                                                 const btTransform& inOther) const {
   auto hinge = std::make_unique<btHingeConstraint>(self, other, inSelf * kXToZ, inOther * kXToZ);
-  ApplyLimits(*hinge);
   return hinge;
 }
 

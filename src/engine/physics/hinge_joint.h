@@ -25,10 +25,9 @@ class HingeJoint final : public Joint {
   std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& self, btRigidBody& other,
                                                       const btTransform& inSelf,
                                                       const btTransform& inOther) const override;
+  void ApplyLimits(btTypedConstraint& constraint) const override;
 
  private:
-  void ApplyLimits(btTypedConstraint& constraint) const;
-
   bool useLimits_ = false;
   Limits limits_;
 };

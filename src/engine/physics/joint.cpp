@@ -26,6 +26,11 @@ void Joint::SettingsChanged() {
     world_->JointChanged(*this);
 }
 
+void Joint::LimitsChanged() const {
+  if (btTypedConstraint* formed = constraint())
+    ApplyLimits(*formed);
+}
+
 void Joint::setConnectedBody(Rigidbody* body) {
   connectedBody_ = body;
   connected_ = body != nullptr;

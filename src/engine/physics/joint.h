@@ -68,6 +68,9 @@ class Joint : public Component {
   virtual std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& self, btRigidBody& other,
                                                               const btTransform& inSelf,
                                                               const btTransform& inOther) const = 0;
+  // Settings a formed joint takes at once (limits): applied as it forms, and on LimitsChanged.
+  virtual void ApplyLimits(btTypedConstraint& /*constraint*/) const {}
+  void LimitsChanged() const;
   // Subclasses call this when a value that shapes the joint changes: it forms again at the next
   // step.
   void SettingsChanged();

@@ -138,6 +138,7 @@ void JointSet::Form(Entry& entry) {
   entry.constraint =
       joint.CreateConstraint(*self, otherBody, self->getWorldTransform().inverse() * frame,
                              otherBody.getWorldTransform().inverse() * otherFrame);
+  joint.ApplyLimits(*entry.constraint);
   entry.feedback = btJointFeedback();
   entry.constraint->setJointFeedback(&entry.feedback);
   entry.constraint->enableFeedback(true);
