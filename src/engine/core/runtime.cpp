@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/guarded_call.h"
+#include "engine/platform/preferences.h"
 
 namespace loftwing::engine {
 namespace {
@@ -21,7 +22,7 @@ Runtime::Runtime(RuntimeOptions options)
     : dataFolder_(std::move(options.dataFolder)),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       random_(options.seed),
-      preferences_(dataFolder_),
+      preferences_(std::make_unique<Preferences>(dataFolder_)),
       resources_(std::move(options.assetsFolder)),
       routines_(time_),
       scenes_(std::make_unique<SceneManager>(*this)),
@@ -188,7 +189,7 @@ void Runtime::SetPaused(bool paused) {
   }
   ForEachSystem([paused](FrameSystem& system) { system.ApplicationPaused(paused); });
   if (paused) {
-    if (Status saved = preferences_.Save(); !saved)
+    if (Status saved = preferences_->Save(); !saved)
       Log::Error(saved.error());
   }
 }
@@ -200,7 +201,7 @@ void Runtime::Shutdown() {
   shutDown_ = true;
   scenes_->UnloadAll();
   RunDeferredDestroys();
-  if (Status saved = preferences_.Save(); !saved)
+  if (Status saved = preferences_->Save(); !saved)
     Log::Error(saved.error());
 }
 

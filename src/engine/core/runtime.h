@@ -17,7 +17,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 
 namespace loftwing::engine {
@@ -48,7 +47,7 @@ class Runtime {
   RoutineScheduler& routines() { return routines_; }
   Random& random() { return random_; }
   const Clock& clock() const { return *clock_; }
-  Preferences& preferences() { return preferences_; }
+  Preferences& preferences() { return *preferences_; }
   const Resources& resources() const { return resources_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
@@ -109,7 +108,9 @@ class Runtime {
   std::unique_ptr<Clock> clock_;
   Time time_;
   Random random_;
-  Preferences preferences_;
+  // Held by pointer so that this header, which almost every file includes, stays clear of the JSON
+  // library the store is written with.
+  std::unique_ptr<Preferences> preferences_;
   Resources resources_;
   RoutineScheduler routines_;
   // Kept sorted by order; systems added while a hook walks the list wait in joiningSystems_.
