@@ -88,8 +88,8 @@ void Runtime::CollectLiveComponents() {
   }
 }
 
-// Frame order, the one place it is written down:
-// Systems take each of their steps in their declared SystemOrder.
+// Frame order, the one place it is written down (at each of the systems' steps they run in their
+// declared SystemOrder: input, audio, haptics, physics, tweens, 3D view, UI canvases):
 //  1. pending scene loads; systems' BeginFrame (platform and pointer events)
 //  2. fixed steps from the accumulator, at most kMaxFixedStepsPerFrame: FixedUpdate, systems'
 //     FixedStep (physics integration, then contact and trigger callbacks), fixed-step routines
