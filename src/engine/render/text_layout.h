@@ -40,8 +40,7 @@ class TextLayout {
   std::uint64_t shapeCount() const { return shapes_.misses(); }
 
  private:
-  const ShapedText& Shaped(std::span<const TextSpan> spans, const TextStyle& style,
-                           float maxWidth);
+  const ShapedText& Shaped(std::span<const TextSpan> spans, const TextStyle& style, float maxWidth);
   void Shape(std::span<const TextSpan> spans, const TextStyle& style, ShapedText& out);
   static void BreakLines(const TextStyle& style, float maxWidth, ShapedText& text);
   static glm::vec2 Size(const ShapedText& text, const TextStyle& style);
