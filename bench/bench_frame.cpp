@@ -5,7 +5,8 @@
 // beside the median, the first frame on its own (fonts, glyphs and meshes made on first use), and
 // the glyph atlas's texture uploads (inside the driver's time, so not in the CPU figures).
 // Without a display, SDL's offscreen driver renders; if no window can be had at all it measures
-// headless and says so.
+// headless and says so. The same scene run headless (null renderer, recorded painting: what the
+// tests drive) is measured too.
 //
 //   build/release/bench_frame  ->  cpu_ms_per_frame_median 0.06
 //                                  cpu_ms_per_frame_p90 0.09  (and p99, first_frame_ms, ...)
@@ -106,8 +107,9 @@ int main() {
       ("loftwing-bench-frame-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(data);
   std::optional<Figures> figures = Measure(data, false);
+  const std::optional<Figures> headless = Measure(data, true);
   if (!figures)
-    figures = Measure(data, true);
+    figures = headless;
   if (figures) {
     // For scale: the whole frame, driver and swap included, on this machine's GPU (or rasteriser).
     std::printf("frame_ms_median_with_driver %.3f\n", Percentile(figures->whole, 0.5));
@@ -117,6 +119,10 @@ int main() {
     std::printf("first_frame_ms %.3f\n", figures->ours.front());
     std::printf("glyph_atlas_upload_ms %.3f\n", figures->atlasUploadMs);
     std::printf("glyph_atlas_uploads %d\n", figures->atlasUploads);
+  }
+  if (headless) {
+    std::printf("headless_ms_per_frame_median %.4f\n", Percentile(headless->ours, 0.5));
+    std::printf("headless_ms_per_frame_p90 %.4f\n", Percentile(headless->ours, 0.9));
   }
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);

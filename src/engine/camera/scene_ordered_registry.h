@@ -33,7 +33,7 @@ class SceneOrderedRegistry {
   }
 
   // Every member, in scene order; those whose object is inactive or being destroyed are included,
-  // Listed tells them apart.
+  // Listed tells them apart. `visit` must not enable or disable members.
   template <class Visit>
   void ForEachInSceneOrder(const SceneManager& scenes, Visit&& visit) {
     Order(scenes);
