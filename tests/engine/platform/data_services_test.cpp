@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/platform/data_folder.h"
+#include "engine/platform/json_read.h"
 #include "engine/platform/text_file.h"
 #include "support/headless_test.h"
 
@@ -21,6 +22,25 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 using DataServicesTest = HeadlessTest;
+
+TEST(ParseJsonTest, RefusesDeepNestingAndBadSyntaxWithAReason) {
+  const auto nested = [](std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  EXPECT_TRUE(engine::ParseJson(nested(engine::kMaxJsonDepth)).ok());
+  const auto deep = engine::ParseJson(nested(engine::kMaxJsonDepth + 1));
+  ASSERT_FALSE(deep.ok());
+  EXPECT_NE(deep.error().find("nested deeper than 64"), std::string::npos);
+  EXPECT_FALSE(engine::ParseJson(nested(200000)).ok());
+
+  const auto broken = engine::ParseJson<nlohmann::ordered_json>(R"({"a": [1, 2})");
+  ASSERT_FALSE(broken.ok());
+  EXPECT_NE(broken.error().find("parse error"), std::string::npos);
+
+  const auto ordered = engine::ParseJson<nlohmann::ordered_json>(R"({"b": 1, "a": {"c": [true]}})");
+  ASSERT_TRUE(ordered.ok());
+  EXPECT_EQ(ordered.value().dump(), R"({"b":1,"a":{"c":[true]}})");
+}
 
 TEST_F(DataServicesTest, PreferencesPersistAcrossRelaunch) {
   runtime().preferences().SetInt("hasShownFirstAutoAd", 1);

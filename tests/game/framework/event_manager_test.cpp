@@ -68,7 +68,9 @@ TEST_F(EventManagerTest, HandlersRunInOrderAndDoubleRegistrationCountsTwice) {
   EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(EventManagerTest, ChangesDuringDispatchApplyFromTheNextTrigger) {
+// A stopped registration is skipped by a dispatch already under way, since its receiver may be gone
+// by then; one added during a dispatch hears from the next trigger on.
+TEST_F(EventManagerTest, ChangesDuringDispatch) {
   Listener first(calls, "first");
   Listener second(calls, "second");
   Listener late(calls, "late");
@@ -82,7 +84,78 @@ TEST_F(EventManagerTest, ChangesDuringDispatchApplyFromTheNextTrigger) {
   EventManager::StartListening("E", second.handler());
   Send(1);
   Send(2);
-  EXPECT_THAT(calls, ElementsAre("first:1", "second:1", "first:2", "late:2"));
+  EXPECT_THAT(calls, ElementsAre("first:1", "first:2", "late:2"));
+}
+
+TEST_F(EventManagerTest, SubscriptionsEndWithTheirOwner) {
+  Listener a(calls, "a");
+  Listener b(calls, "b");
+  {
+    game::EventSubscription scoped = EventManager::Subscribe("E", a.handler());
+    EXPECT_TRUE(scoped.active());
+    Send(1);
+  }
+  game::EventSubscription moved = EventManager::Subscribe("E", b.handler());
+  game::EventSubscription target = std::move(moved);
+  Send(2);
+  target = EventManager::Subscribe("E", a.handler());  // the old one ends on reassignment
+  Send(3);
+  EXPECT_THAT(calls, ElementsAre("a:1", "b:2", "a:3"));
+  EXPECT_EQ(bus->ListenerCount("E"), 1u);
+
+  // Ending its own subscription, and another's, from inside the event is safe.
+  calls.clear();
+  auto own = std::make_unique<game::EventSubscription>();
+  b.onCall = [&](const EventParam&) {
+    own.reset();
+    target.Reset();
+  };
+  *own = EventManager::Subscribe("E", b.handler());
+  Send(4);
+  EXPECT_THAT(calls, ElementsAre("a:4", "b:4"));
+  EXPECT_EQ(bus->ListenerCount("E"), 0u);
+
+  // A subscription that outlives the bus ends quietly.
+  game::EventSubscription late = EventManager::Subscribe("E", a.handler());
+  runtime().Destroy(bus->gameObject());
+  RunFrames(1);
+  log().Clear();
+  late.Reset();
+  EXPECT_TRUE(log().lines().empty());
+}
+
+// A component that fills its subscriptions once and hears only while it is active and enabled.
+class EnabledListener : public engine::Component {
+ public:
+  void Awake() override {
+    subscriptions_.ListenWhileEnabled(*this, "E", &EnabledListener::OnEvent);
+  }
+  void OnEvent(const EventParam& param) { received.push_back(param.paramInt); }
+  std::vector<int> received;
+
+ private:
+  game::EventSubscriptions subscriptions_;
+};
+
+TEST_F(EventManagerTest, ListenWhileEnabledFollowsTheComponentAndItsObject) {
+  engine::GameObject& parent = runtime().CreateObject("parent");
+  engine::GameObject& child = runtime().CreateObject("child");
+  child.transform().SetParent(&parent.transform());
+  auto& listener = child.AddComponent<EnabledListener>();
+  Send(1);
+  listener.setEnabled(false);
+  Send(2);
+  listener.setEnabled(true);
+  parent.SetActive(false);
+  Send(3);
+  parent.SetActive(true);
+  Send(4);
+  EXPECT_THAT(listener.received, ElementsAre(1, 4));
+
+  runtime().Destroy(child);
+  RunFrames(1);
+  EXPECT_EQ(bus->ListenerCount("E"), 0u);
+  Send(5);
 }
 
 TEST_F(EventManagerTest, DispatchIsReentrant) {

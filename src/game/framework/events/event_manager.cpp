@@ -30,15 +30,39 @@ void EventManager::Init() {
   }
 }
 
+void EventManager::Add(const std::string& eventName,
+                       std::shared_ptr<EventRegistration> registration) {
+  HandlerList& slot = (*eventDictionary_)[eventName];
+  auto list = slot ? std::make_shared<Registrations>(*slot) : std::make_shared<Registrations>();
+  list->push_back(std::move(registration));
+  slot = std::move(list);
+}
+
+void EventManager::Remove(const std::string& eventName, const EventRegistration& registration) {
+  if (!eventDictionary_)
+    return;
+  auto found = eventDictionary_->find(eventName);
+  if (found == eventDictionary_->end() || !found->second)
+    return;
+  auto list = std::make_shared<Registrations>(*found->second);
+  std::erase_if(*list, [&](const auto& entry) { return entry.get() == &registration; });
+  found->second = std::move(list);
+}
+
 void EventManager::StartListening(const std::string& eventName, const EventHandler& listener) {
+  if (EventManager* bus = instance())
+    bus->Add(eventName, std::make_shared<EventRegistration>(EventRegistration{listener, {}}));
+}
+
+EventSubscription EventManager::Subscribe(const std::string& eventName, EventHandler listener,
+                                          engine::Component* enabledGate) {
   EventManager* bus = instance();
   if (bus == nullptr)
-    return;
-  HandlerList& slot = (*bus->eventDictionary_)[eventName];
-  auto list = slot ? std::make_shared<std::vector<EventHandler>>(*slot)
-                   : std::make_shared<std::vector<EventHandler>>();
-  list->push_back(listener);
-  slot = std::move(list);
+    return {};
+  auto registration =
+      std::make_shared<EventRegistration>(EventRegistration{std::move(listener), enabledGate});
+  bus->Add(eventName, registration);
+  return EventSubscription(eventName, std::move(registration), bus);
 }
 
 void EventManager::StopListening(const std::string& eventName, const EventHandler& listener) {
@@ -48,11 +72,15 @@ void EventManager::StopListening(const std::string& eventName, const EventHandle
   auto found = bus->eventDictionary_->find(eventName);
   if (found == bus->eventDictionary_->end() || !found->second)
     return;
-  auto list = std::make_shared<std::vector<EventHandler>>(*found->second);
-  auto last = std::find(list->rbegin(), list->rend(), listener);
-  if (last != list->rend())
-    list->erase(std::next(last).base());
-  found->second = std::move(list);
+  const Registrations& list = *found->second;
+  auto last = std::find_if(list.rbegin(), list.rend(),
+                           [&](const auto& entry) { return entry->handler == listener; });
+  if (last == list.rend())
+    return;
+  // Kept alive here: removing it drops the list's reference.
+  const std::shared_ptr<EventRegistration> stopped = *last;
+  stopped->active = false;
+  bus->Remove(eventName, *stopped);
 }
 
 void EventManager::TriggerEvent(const std::string& eventName, const EventParam& eventParam) {
@@ -63,8 +91,10 @@ void EventManager::TriggerEvent(const std::string& eventName, const EventParam& 
   if (found == bus->eventDictionary_->end() || !found->second)
     return;
   const HandlerList snapshot = found->second;
-  for (const EventHandler& handler : *snapshot)
-    handler(eventParam);
+  for (const auto& registration : *snapshot) {
+    if (registration->Accepts())
+      registration->handler(eventParam);
+  }
 }
 
 std::size_t EventManager::ListenerCount(const std::string& eventName) const {
