@@ -17,6 +17,7 @@ class CameraRegistry final : public FrameSystem {
  public:
   // The runtime's registry, added on first use.
   static CameraRegistry& Of(Runtime& runtime);
+  SystemOrder order() const override { return SystemOrder::Registries; }
 
   SceneOrderedRegistry<Camera>& cameras() { return cameras_; }
   SceneOrderedRegistry<VirtualCamera>& virtualCameras() { return virtualCameras_; }
