@@ -12,8 +12,8 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
   // folded down to it.
   const std::uint64_t glyphAndSize = (std::uint64_t{static_cast<std::uint32_t>(k.glyph)} << 32) |
                                      std::uint64_t{static_cast<std::uint32_t>(k.pixelSize)};
-  const std::uint64_t mixed = (glyphAndSize * 0x9E3779B97F4A7C15ull) ^
-                              std::uint64_t{std::hash<const void*>()(k.font)};
+  const std::uint64_t mixed =
+      (glyphAndSize * 0x9E3779B97F4A7C15ull) ^ std::uint64_t{std::hash<const void*>()(k.font)};
   return static_cast<std::size_t>(mixed ^ (mixed >> 32));
 }
 
