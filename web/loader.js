@@ -121,6 +121,11 @@
         running = true;
         LoftwingPage.followLifecycle(Module, LoftwingStorage);
       },
+      loftwingLoopEnded: () => console.log('page: the game has quit'),
+      loftwingFrameDone: (milliseconds) => {
+        window.loftwingTimes.frames += 1;
+        if (window.loftwingTimes.frameCosts) window.loftwingTimes.frameCosts.push(milliseconds);
+      },
       loftwingFirstFrame: () => {
         window.loftwingTimes.firstFrame = performance.now();
         console.log(`page: first frame ${Math.round(window.loftwingTimes.firstFrame)} ms after navigation`);
@@ -134,6 +139,8 @@
     document.body.appendChild(script);
   }
 
-  window.loftwingTimes = {};
+  // Figures for tests and the benchmark: frames run, and each frame's cost while frameCosts is an
+  // array.
+  window.loftwingTimes = { frames: 0, frameCosts: null };
   start();
 })();

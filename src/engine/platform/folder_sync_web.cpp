@@ -7,13 +7,19 @@
 
 namespace loftwing::engine {
 
+namespace {
+
 // The page mounts the data folder on IndexedDB before main and runs the copies one at a time
 // (web/storage.js); a change made while one runs is carried by the next.
+EM_JS(void, AskPageToSync, (), {
+  if (Module.loftwingStorage)
+    Module.loftwingStorage.sync();
+});
+
+}  // namespace
+
 Status SyncFolder(const std::filesystem::path& /*folder*/) {
-  EM_ASM({
-    if (Module.loftwingStorage)
-      Module.loftwingStorage.sync();
-  });
+  AskPageToSync();
   return Status::Ok();
 }
 

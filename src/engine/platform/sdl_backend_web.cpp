@@ -5,6 +5,11 @@
 namespace loftwing::engine {
 namespace {
 
+EM_JS(void, TellPageFirstFrame, (), {
+  if (Module.loftwingFirstFrame)
+    Module.loftwingFirstFrame();
+});
+
 // The page has one canvas and so one backend, which the page's own script reaches through here.
 SdlBackend*& PageBackend() {
   static SdlBackend* backend = nullptr;
@@ -39,10 +44,7 @@ void SdlBackend::StopPlatform() {
 // The page shows its loading bar until the game's first frame.
 void SdlBackend::PaceFrame() {
   if (presented_ == 1) {
-    EM_ASM({
-      if (Module.loftwingFirstFrame)
-        Module.loftwingFirstFrame();
-    });
+    TellPageFirstFrame();
   }
 }
 
