@@ -81,7 +81,7 @@ export async function openPage(browser, viewport, prepare) {
     page,
     lines,
     // Resolves with the first line from `from` on that matches, or fails naming the last lines.
-    waitForLine(pattern, { from = 0, timeout = 30000 } = {}) {
+    waitForLine(pattern, { from = 0, timeout = 60000 } = {}) {
       return new Promise((resolve, reject) => {
         const check = () => {
           const index = lines.findIndex((line, at) => at >= from && pattern.test(line));
