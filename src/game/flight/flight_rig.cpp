@@ -41,7 +41,9 @@ using engine::Scene;
 using engine::Transform;
 
 // Height of the glider's centre above the pad: its lowest part clears the grass.
-constexpr float kGliderRestHeight = 0.6f;
+constexpr float kGliderRestHeight = 0.75f;
+// The glider leaves its cradle climbing.
+constexpr float kLaunchPitch = 12.0f;
 // Where things stand from the back edge of the launch field, metres along the course.
 constexpr float kSlingFromBack = 0.8f;
 constexpr float kDragLimitFromBack = 2.0f;
@@ -95,6 +97,7 @@ FlightArea& AddFlightArea(GameObject& flight, const Layout& layout, const nlohma
   const CourseDesc& course = layout.course;
   auto& area = flight.AddComponent<FlightArea>();
   area.gliderSpawnPosition = {0.0f, layout.ground + kGliderRestHeight, layout.gliderZ};
+  area.launchPitch = kLaunchPitch;
   area.gliderDesign = data.is_object() ? data.value("glider", std::string(kDefaultGliderDesign))
                                        : std::string(kDefaultGliderDesign);
   const float halfWidth = std::min(kDragHalfWidth, course.launchWidth * 0.5f - 0.5f);

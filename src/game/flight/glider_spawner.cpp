@@ -23,23 +23,30 @@ GliderController* GliderSpawner::SpawnGlider() {
   const std::string design = area != nullptr && !area->gliderDesign.empty()
                                  ? area->gliderDesign
                                  : std::string(kDefaultGliderDesign);
+  // The glider sits on its cradle; tilting it while dragged turns it on the cradle, so it keeps
+  // its nose up.
+  engine::GameObject& cradle = runtime().CreateObject("Cradle", &transform());
+  if (area != nullptr) {
+    cradle.transform().SetPosition(area->gliderSpawnPosition);
+    cradle.transform().SetLocalEulerAngles({-area->launchPitch, 0.0f, 0.0f});
+  }
   engine::GameObject* glider =
-      runtime().templates().Instantiate(kGliderTemplate, &transform(), {{"design", design}});
+      runtime().templates().Instantiate(kGliderTemplate, &cradle.transform(), {{"design", design}});
   GliderController* controller =
       glider != nullptr ? glider->GetComponent<GliderController>() : nullptr;
   if (controller == nullptr) {
     Logger::LogError("GliderSpawner", "The glider template made no glider");
     return nullptr;
   }
-  if (area != nullptr)
-    glider->transform().SetPosition(area->gliderSpawnPosition);
   current_ = controller;
   return controller;
 }
 
 void GliderSpawner::OnLevelPlayOn(const EventParam&) {
-  if (GliderController* old = current_.get())
-    runtime().Destroy(old->gameObject());
+  if (GliderController* old = current_.get()) {
+    engine::Transform* cradle = old->transform().parent();
+    runtime().Destroy(cradle != nullptr ? cradle->gameObject() : old->gameObject());
+  }
   GliderController* fresh = SpawnGlider();
   if (fresh == nullptr)
     return;
