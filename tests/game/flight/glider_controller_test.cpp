@@ -11,6 +11,7 @@
 #include "game/flight/flight_area.h"
 #include "game/flight/flight_balance_manager.h"
 #include "game/flight/glider/glider_flying_system.h"
+#include "game/flight/input/glider_joystick_controller.h"
 #include "game/flight/input/player_controller.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_screen.h"
@@ -204,6 +205,8 @@ TEST_F(GliderControllerTest, ABodyThatNeverRestsEndsTheFlightAfterTheWait) {
 TEST_F(GliderControllerTest, TheKeyboardTestLaunchTakesOffOnceAtFiftyMetresASecond) {
   StartLevel();
   glider().activated = true;
+  // The test mode steers on its own keys, without the joystick's steering.
+  screen->gameObject().GetComponentInChildren<game::GliderJoystickController>()->setEnabled(false);
   input().KeyDown(engine::Key::Space);
   RunFrames(1);
 #ifdef NDEBUG
