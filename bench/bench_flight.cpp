@@ -20,10 +20,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
 
+#include "allocation_count.h"
 #include "app/command_line.h"
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
@@ -45,37 +45,6 @@
 #include "game/flight/input/player_controller.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
-
-namespace {
-
-std::uint64_t gNewAllocations = 0;
-std::uint64_t gBulletAllocations = 0;
-
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-  return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void CountedFree(void* memory) {
-  std::free(memory);
-}
-void* BulletAlloc(std::size_t size) {
-  ++gBulletAllocations;
-  return Allocate(size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gNewAllocations;
-  if (void* memory = Allocate(size))
-    return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  CountedFree(memory);
-}
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
-  CountedFree(memory);
-}
 
 namespace {
 
@@ -103,7 +72,7 @@ class FixedStepClock final : public engine::FrameSystem {
  public:
   void BeginFrame() override {
     frameStart_ = Clock::now();
-    allocationsAtStart_ = gNewAllocations;
+    allocationsAtStart_ = bench::gNewAllocations;
     steps_ = 0;
     physicsSeconds_ = 0.0;
   }
@@ -111,7 +80,7 @@ class FixedStepClock final : public engine::FrameSystem {
     ++steps_;
     lastStepEnd_ = Clock::now();
     physicsSeconds_ += std::chrono::duration<double>(lastStepEnd_ - gPhysicsStart).count();
-    allocationsAtLastStep_ = gNewAllocations;
+    allocationsAtLastStep_ = bench::gNewAllocations;
   }
   int steps() const { return steps_; }
   // Of which in the physics world: our layer, Bullet and the contact callbacks.
@@ -304,7 +273,6 @@ FlightStart Capture(engine::Runtime& runtime, game::GliderController& glider) {
 }
 
 struct Measured {
-  double flightSeconds = 0.0;
   double physicsSeconds = 0.0;
   int flightSteps = 0;
   std::uint64_t stepAllocations = 0;
@@ -313,6 +281,7 @@ struct Measured {
   std::vector<double> frameMilliseconds;
   std::vector<FlightStart> starts;
   std::vector<int> stepsPerFlight;
+  std::vector<double> secondsPerFlight;
 };
 
 class FlightRun {
@@ -336,26 +305,28 @@ class FlightRun {
       game::GliderController& glider = Glider();
       out.starts.push_back(Capture(runtime_, glider));
       int steps = 0;
+      double seconds = 0.0;
       for (int frame = 0; glider.Launched() && !glider.IsCrashed() && frame < 60 * 30; ++frame) {
-        const std::uint64_t before = gNewAllocations;
+        const std::uint64_t before = bench::gNewAllocations;
         const auto start = Clock::now();
         Frame();
         const auto end = Clock::now();
         if (!glider.IsCrashed()) {
-          out.flightSeconds += clock_->seconds();
           out.physicsSeconds += clock_->physicsSeconds();
           out.flightSteps += clock_->steps();
           steps += clock_->steps();
+          seconds += clock_->seconds();
           out.stepAllocations += clock_->allocations();
         }
         if (frame >= kSteadyAfter && !glider.IsCrashed()) {
-          out.steadyFrameAllocations += gNewAllocations - before;
+          out.steadyFrameAllocations += bench::gNewAllocations - before;
           ++out.steadyFrames;
           out.frameMilliseconds.push_back(
               std::chrono::duration<double, std::milli>(end - start).count());
         }
       }
       out.stepsPerFlight.push_back(steps);
+      out.secondsPerFlight.push_back(seconds);
       for (int frame = 0; !glider.IsSettled() && frame < 60 * 15; ++frame)
         Frame();
       game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_PLAY_ON,
@@ -403,18 +374,6 @@ class FlightRun {
   FixedStepClock* clock_ = nullptr;
 };
 
-double RawSeconds(const std::vector<FlightStart>& starts, const std::vector<int>& steps) {
-  double seconds = 0.0;
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    RawFlight raw(starts[i]);
-    const auto start = Clock::now();
-    for (int s = 0; s < steps[i]; ++s)
-      raw.Step();
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
-  }
-  return seconds;
-}
-
 double Percentile(std::vector<double> values, double share) {
   if (values.empty())
     return 0.0;
@@ -423,12 +382,32 @@ double Percentile(std::vector<double> values, double share) {
   return values[index];
 }
 
+// Seconds per step of each flight replayed on raw Bullet, the median of a few replays (a flight is
+// a few milliseconds of work, so one preempted replay would count for much).
+std::vector<double> RawSecondsPerStep(const Measured& measured) {
+  constexpr int kReplays = 5;
+  std::vector<double> perFlight;
+  for (std::size_t i = 0; i < measured.starts.size(); ++i) {
+    const int steps = std::max(1, measured.stepsPerFlight[i]);
+    std::vector<double> replays;
+    for (int r = 0; r < kReplays; ++r) {
+      RawFlight raw(measured.starts[i]);
+      const auto start = Clock::now();
+      for (int s = 0; s < steps; ++s)
+        raw.Step();
+      replays.push_back(std::chrono::duration<double>(Clock::now() - start).count() / steps);
+    }
+    perFlight.push_back(Percentile(replays, 0.5));
+  }
+  return perFlight;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int flights = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
   engine::Log::SetPlatformOutput(false);
-  btAlignedAllocSetCustom(&BulletAlloc, &CountedFree);
+  bench::CountBulletAllocations();
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() /
       ("loftwing-bench-flight-" + std::to_string(std::random_device{}()));
@@ -437,15 +416,20 @@ int main(int argc, char** argv) {
   {
     FlightRun run(data);
     run.Fly(flights, measured);
-    // The raw world is built from the course and glider while they still exist.
-    const double raw = RawSeconds(measured.starts, measured.stepsPerFlight);
+    // The raw world is built from the course and glider while they still exist. Both sides are
+    // compared flight by flight, as the median cost of a step.
+    const double raw = Percentile(RawSecondsPerStep(measured), 0.5);
+    std::vector<double> oursPerStep;
+    for (std::size_t i = 0; i < measured.secondsPerFlight.size(); ++i)
+      oursPerStep.push_back(measured.secondsPerFlight[i] / std::max(1, measured.stepsPerFlight[i]));
+    const double ours = Percentile(oursPerStep, 0.5);
     const double steps = std::max(1, measured.flightSteps);
     std::printf("flights %d, %d fixed steps of %.2f s in the air\n", flights, measured.flightSteps,
                 kStep);
-    std::printf("loftwing_flight_us_per_step %.2f\n", measured.flightSeconds / steps * 1e6);
-    std::printf("raw_bullet_us_per_step %.2f\n", raw / steps * 1e6);
+    std::printf("loftwing_flight_us_per_step %.2f\n", ours * 1e6);
+    std::printf("raw_bullet_us_per_step %.2f\n", raw * 1e6);
     std::printf("loftwing_physics_us_per_step %.2f\n", measured.physicsSeconds / steps * 1e6);
-    std::printf("flight_cost_ratio %.3f\n", measured.flightSeconds / raw);
+    std::printf("flight_cost_ratio %.3f\n", ours / raw);
     std::printf("allocations_per_step %.3f\n",
                 static_cast<double>(measured.stepAllocations) / steps);
     std::printf(

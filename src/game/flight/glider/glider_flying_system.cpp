@@ -65,9 +65,7 @@ engine::Rigidbody* GliderFlyingSystem::rb() const {
 }
 
 FlightBalanceManager* GliderFlyingSystem::balance() {
-  if (!flightBalanceManager_)
-    flightBalanceManager_ = FlightBalanceManager::Instance();
-  return flightBalanceManager_.get();
+  return CachedInstance(flightBalanceManager_);
 }
 
 GliderController* GliderFlyingSystem::controller() {
