@@ -58,18 +58,24 @@ constexpr float kStep = engine::Time::kDefaultFixedDeltaTime;
 constexpr int kSteadyAfter = 40;
 
 // When the components' FixedUpdate calls of the current step ended: the physics world's
-// FixedStep starts. Added before the physics world, so its FixedStep runs just before.
+// FixedStep starts. Ordered just before the physics world.
 Clock::time_point gPhysicsStart;
 class PhysicsStartMark final : public engine::FrameSystem {
  public:
+  engine::SystemOrder order() const override {
+    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Physics) - 1);
+  }
   void FixedStep(float /*fixedDeltaTime*/) override { gPhysicsStart = Clock::now(); }
 };
 
 // Times the fixed steps of each frame: from the end of the platform-events step (the last system's
 // BeginFrame) to the end of the last system's FixedStep, physics and contact callbacks included.
-// Added last, so its hooks run after every other system's.
+// Ordered after every other system, so its hooks run last.
 class FixedStepClock final : public engine::FrameSystem {
  public:
+  engine::SystemOrder order() const override {
+    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Ui) + 100);
+  }
   void BeginFrame() override {
     frameStart_ = Clock::now();
     allocationsAtStart_ = bench::gNewAllocations;
@@ -273,7 +279,6 @@ FlightStart Capture(engine::Runtime& runtime, game::GliderController& glider) {
 }
 
 struct Measured {
-  double physicsSeconds = 0.0;
   int flightSteps = 0;
   std::uint64_t stepAllocations = 0;
   std::uint64_t steadyFrameAllocations = 0;
@@ -282,6 +287,7 @@ struct Measured {
   std::vector<FlightStart> starts;
   std::vector<int> stepsPerFlight;
   std::vector<double> secondsPerFlight;
+  std::vector<double> physicsSecondsPerFlight;
 };
 
 class FlightRun {
@@ -290,7 +296,6 @@ class FlightRun {
     loftwing::app::CommandLine command;
     command.headless = true;
     runtime_.AddSystem<PhysicsStartMark>();
-    engine::PhysicsWorld::Of(runtime_);
     backend_ = std::move(loftwing::app::SetUpPresentation(runtime_, command)).value();
     clock_ = &runtime_.AddSystem<FixedStepClock>();
     loftwing::app::RegisterScenes(runtime_, "flight");
@@ -306,13 +311,14 @@ class FlightRun {
       out.starts.push_back(Capture(runtime_, glider));
       int steps = 0;
       double seconds = 0.0;
+      double physics = 0.0;
       for (int frame = 0; glider.Launched() && !glider.IsCrashed() && frame < 60 * 30; ++frame) {
         const std::uint64_t before = bench::gNewAllocations;
         const auto start = Clock::now();
         Frame();
         const auto end = Clock::now();
         if (!glider.IsCrashed()) {
-          out.physicsSeconds += clock_->physicsSeconds();
+          physics += clock_->physicsSeconds();
           out.flightSteps += clock_->steps();
           steps += clock_->steps();
           seconds += clock_->seconds();
@@ -327,6 +333,7 @@ class FlightRun {
       }
       out.stepsPerFlight.push_back(steps);
       out.secondsPerFlight.push_back(seconds);
+      out.physicsSecondsPerFlight.push_back(physics);
       for (int frame = 0; !glider.IsSettled() && frame < 60 * 15; ++frame)
         Frame();
       game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_PLAY_ON,
@@ -420,15 +427,19 @@ int main(int argc, char** argv) {
     // compared flight by flight, as the median cost of a step.
     const double raw = Percentile(RawSecondsPerStep(measured), 0.5);
     std::vector<double> oursPerStep;
-    for (std::size_t i = 0; i < measured.secondsPerFlight.size(); ++i)
-      oursPerStep.push_back(measured.secondsPerFlight[i] / std::max(1, measured.stepsPerFlight[i]));
+    std::vector<double> physicsPerStep;
+    for (std::size_t i = 0; i < measured.secondsPerFlight.size(); ++i) {
+      const double flightSteps = std::max(1, measured.stepsPerFlight[i]);
+      oursPerStep.push_back(measured.secondsPerFlight[i] / flightSteps);
+      physicsPerStep.push_back(measured.physicsSecondsPerFlight[i] / flightSteps);
+    }
     const double ours = Percentile(oursPerStep, 0.5);
     const double steps = std::max(1, measured.flightSteps);
     std::printf("flights %d, %d fixed steps of %.2f s in the air\n", flights, measured.flightSteps,
                 kStep);
     std::printf("loftwing_flight_us_per_step %.2f\n", ours * 1e6);
     std::printf("raw_bullet_us_per_step %.2f\n", raw * 1e6);
-    std::printf("loftwing_physics_us_per_step %.2f\n", measured.physicsSeconds / steps * 1e6);
+    std::printf("loftwing_physics_us_per_step %.2f\n", Percentile(physicsPerStep, 0.5) * 1e6);
     std::printf("flight_cost_ratio %.3f\n", ours / raw);
     std::printf("allocations_per_step %.3f\n",
                 static_cast<double>(measured.stepAllocations) / steps);
