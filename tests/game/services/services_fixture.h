@@ -103,6 +103,8 @@ class ServicesTest : public HeadlessTest {
     std::string appKey = "test-app-key";
     game::AdUnitConfig units{kRewardedUnit, kInterstitialUnit, ""};
     bool withAutoInterstitials = true;
+    // The consent service; the local one (consent required) when empty.
+    std::function<std::unique_ptr<game::ConsentSdk>(engine::Component& host)> consentSdk{};
   };
 
   // The services of the splash scene; consent gathering starts at the first frame.
@@ -111,11 +113,13 @@ class ServicesTest : public HeadlessTest {
       game::LocalConsentSdk::PresetAnswer(runtime().preferences(), *options.presetAnswer);
     runtime().CreateObject("ServicesBootstrap").AddComponent<game::ServicesBootstrap>();
     analytics_ = &runtime().CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
-    consent_ =
-        &runtime().CreateObject("GdprConsentManager").AddComponent<game::GdprConsentManager>();
     engine::GameObject& adsObject = runtime().CreateObject("AdsManager");
     {
       engine::Runtime::ActivationHold hold(runtime());
+      consent_ =
+          &runtime().CreateObject("GdprConsentManager").AddComponent<game::GdprConsentManager>();
+      if (options.consentSdk)
+        consent_->consentSdk = options.consentSdk(*consent_);
       handler_ = &adsObject.AddComponent<game::MediationHandler>();
       handler_->_mediationSettings = game::MediationSettings{options.appKey};
       handler_->_androidAdUnits = options.units;
