@@ -57,7 +57,10 @@ int main(int argc, char** argv) {
   }
   backend = std::move(presentation).value();
   const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
-  app::RegisterScenes(runtime, firstScene);
+  const app::ServicesOptions services =
+      app::ServicesOptionsFrom(options.consent, options.ads, options.remoteConfig);
+  app::ApplyServicesPresets(runtime.preferences(), services);
+  app::RegisterScenes(runtime, firstScene, services);
   if (!runtime.scenes().IsRegistered(firstScene)) {
     std::cerr << "No scene named \"" << firstScene << "\"\n";
     return 2;

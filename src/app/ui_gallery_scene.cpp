@@ -45,7 +45,6 @@ using game::UIAnimation;
 namespace palette = gallery::palette;
 namespace icons = gallery::icons;
 
-constexpr const char* kCloudTemplate = "GalleryCloud";
 constexpr float kCloudSpeed = 45.0f;  // canvas units per second
 constexpr float kPopupOpensAfter = 0.4f;
 constexpr engine::Color kPanel{1.0f, 1.0f, 1.0f, 0.94f};
@@ -115,16 +114,9 @@ class GalleryDirector final : public engine::Component {
   }
 };
 
-void ConnectPainter(engine::Runtime& runtime) {
-  engine::UiSystem& ui = engine::UiSystem::Of(runtime);
-  if (ui.painter() != nullptr)
-    return;
-  if (auto* render = runtime.GetSystem<engine::RenderSystem>())
-    ui.SetPainter(&render->painter());
-}
-
 engine::GameObject& BuildCloudTemplate(const engine::TemplateContext& context) {
-  RectTransform& cloud = RectTransform::Create(context.runtime, kCloudTemplate, context.parent);
+  RectTransform& cloud =
+      RectTransform::Create(context.runtime, kGalleryCloudTemplate, context.parent);
   cloud.SetSizeDelta({320.0f, 130.0f});
   // Opaque puffs, so their overlaps do not show; the pool's group fades the whole cloud.
   const engine::Color white = engine::HexColor(0xF2F8FF);
@@ -370,7 +362,7 @@ GalleryPopup& BuildPopup(RectTransform& canvas) {
 
 void BuildGallery(engine::Scene& scene) {
   engine::Runtime& runtime = scene.runtime();
-  ConnectPainter(runtime);
+  gallery::ConnectPainter(runtime);
   scene.CreateObject("EventManager").AddComponent<game::EventManager>();
   scene.CreateObject("UIAnimationManager").AddComponent<game::UIAnimationManager>();
   auto& popups = scene.CreateObject("PopupManager").AddComponent<game::PopupManager>();
@@ -389,7 +381,7 @@ void BuildGallery(engine::Scene& scene) {
   RectTransform& clouds = Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
   clouds.Stretch();
   auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
-  spawner.spawnObjectTemplate = kCloudTemplate;
+  spawner.spawnObjectTemplate = kGalleryCloudTemplate;
   spawner.spawnRate = 4.0f;
 
   RectTransform& safe = Box(root, "SafeArea", {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -407,8 +399,8 @@ void BuildGallery(engine::Scene& scene) {
 }  // namespace
 
 void RegisterUiGalleryScene(engine::Runtime& runtime) {
-  if (!runtime.templates().IsRegistered(kCloudTemplate))
-    runtime.templates().Register(kCloudTemplate, BuildCloudTemplate);
+  if (!runtime.templates().IsRegistered(kGalleryCloudTemplate))
+    runtime.templates().Register(kGalleryCloudTemplate, BuildCloudTemplate);
   runtime.scenes().Register(kUiGallerySceneName, BuildGallery);
 }
 

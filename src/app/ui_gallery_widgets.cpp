@@ -5,10 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/painter_2d.h"
+#include "engine/render/render_system.h"
 #include "engine/tween/value_tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/framework/ui_animation/ui_animation.h"
 
 namespace loftwing::app::gallery {
@@ -56,6 +58,14 @@ void PressScale::OnPointerUp(const engine::PointerEventData& /*event*/) {
 void PressScale::ScaleTo(float scale) {
   game::UIAnimation::ScaleX(gameObject(), scale, kPressSeconds).Play();
   game::UIAnimation::ScaleY(gameObject(), scale, kPressSeconds).Play();
+}
+
+void ConnectPainter(engine::Runtime& runtime) {
+  engine::UiSystem& ui = engine::UiSystem::Of(runtime);
+  if (ui.painter() != nullptr)
+    return;
+  if (auto* render = runtime.GetSystem<engine::RenderSystem>())
+    ui.SetPainter(&render->painter());
 }
 
 engine::RectTransform& Box(engine::Transform& parent, const std::string& name, glm::vec2 center,

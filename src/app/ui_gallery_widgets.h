@@ -17,6 +17,7 @@ namespace loftwing::engine {
 class Button;
 class Image;
 class RectTransform;
+class Runtime;
 class Transform;
 }  // namespace loftwing::engine
 
@@ -81,6 +82,9 @@ struct ButtonLook {
   engine::Color face;
   engine::Color edge;
 };
+
+// Lets the UI draw through the renderer's painter when the presentation has not connected it.
+void ConnectPainter(engine::Runtime& runtime);
 
 engine::RectTransform& Box(engine::Transform& parent, const std::string& name, glm::vec2 center,
                            glm::vec2 size);

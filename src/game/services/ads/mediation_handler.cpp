@@ -193,6 +193,11 @@ void MediationHandler::UpdateTheConsent() {
     sdk->SetHasUserConsent(ConsentFlag());
 }
 
+void MediationHandler::LaunchTestSuite() {
+  if (sdk)
+    sdk->LaunchTestSuite();
+}
+
 void MediationHandler::OnDestroy() {
   // The unit handlers listen to the service; they go before it does.
   _rewardedAdHandler.reset();

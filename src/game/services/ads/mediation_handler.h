@@ -39,6 +39,8 @@ class MediationHandler : public AdsNetworkHandler {
                           Callback onFail) override;
   bool IsInterstitialAdReady() const override;
   void UpdateTheConsent() override;
+  // Opens the advert service's own test screen.
+  void LaunchTestSuite();
 
   void OnDestroy() override;
 
