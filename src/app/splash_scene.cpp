@@ -16,6 +16,7 @@
 namespace loftwing::app {
 namespace {
 
+using engine::RectTransform;
 using engine::TextAnchor;
 using gallery::Decor;
 using gallery::Label;
@@ -26,25 +27,28 @@ constexpr engine::Color kTrack{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr float kBarWidth = 720.0f;
 constexpr float kBarHeight = 44.0f;
 
-engine::Slider& BuildBar(engine::RectTransform& parent) {
+engine::Slider& BuildBar(RectTransform& parent) {
   engine::Image& frame = Decor(parent, "LoadingBar", {0.0f, -560.0f},
                                {kBarWidth + 20.0f, kBarHeight + 20.0f}, kTrack, 32.0f);
-  engine::RectTransform& area = *Decor(*frame.rectTransform(), "fill area", {0.0f, 0.0f},
-                                       {kBarWidth, kBarHeight}, engine::Color(0.0f), 0.0f)
-                                     .rectTransform();
+  RectTransform& area = *Decor(*frame.rectTransform(), "fill area", {0.0f, 0.0f},
+                               {kBarWidth, kBarHeight}, engine::Color(0.0f), 0.0f)
+                             .rectTransform();
   engine::Image& fill =
       Decor(area, "fill", {0.0f, 0.0f}, {0.0f, 0.0f}, palette::kPrimary, kBarHeight * 0.5f);
-  Decor(*fill.rectTransform(), "shine", {0.0f, 8.0f}, {0.0f, 0.0f},
-        engine::Color(1.0f, 1.0f, 1.0f, 0.25f), 10.0f)
-      .rectTransform()
-      ->Stretch();
+  // A thin highlight along the top of the fill, as on the game's buttons.
+  RectTransform& shine = *Decor(*fill.rectTransform(), "shine", {0.0f, 0.0f}, {0.0f, 0.0f},
+                                engine::Color(1.0f, 1.0f, 1.0f, 0.3f), 6.0f)
+                              .rectTransform();
+  shine.SetAnchors({0.0f, 0.55f}, {1.0f, 0.85f});
+  shine.SetOffsetMin({14.0f, 0.0f});
+  shine.SetOffsetMax({-14.0f, 0.0f});
   auto& bar = area.gameObject().AddComponent<engine::Slider>();
   bar.SetFillRect(fill.rectTransform());
   bar.SetValueWithoutNotify(0.0f);
   return bar;
 }
 
-void BuildEmblem(engine::RectTransform& parent) {
+void BuildEmblem(RectTransform& parent) {
   Decor(parent, "halo", {0.0f, 330.0f}, {380.0f, 380.0f}, engine::Color(1.0f, 1.0f, 1.0f, 0.18f),
         190.0f);
   engine::Image& disc =
@@ -62,7 +66,7 @@ void BuildSplash(engine::Scene& scene, const std::string& nextScene,
 
   engine::Canvas& canvas = engine::Canvas::Create(runtime, "SplashCanvas");
   canvas.gameObject().AddComponent<engine::CanvasScaler>();
-  engine::RectTransform& root = *canvas.rectTransform();
+  RectTransform& root = *canvas.rectTransform();
   auto& sky = gallery::Box(root, "Sky", {0.0f, 0.0f}, {0.0f, 0.0f})
                   .gameObject()
                   .AddComponent<gallery::VerticalGradient>();
@@ -70,7 +74,7 @@ void BuildSplash(engine::Scene& scene, const std::string& nextScene,
   sky.top = palette::kSkyTop;
   sky.bottom = palette::kSkyBottom;
   sky.raycastTarget = false;
-  engine::RectTransform& clouds = gallery::Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
+  RectTransform& clouds = gallery::Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
   clouds.Stretch();
   auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
   spawner.spawnObjectTemplate = kGalleryCloudTemplate;

@@ -8,7 +8,8 @@ namespace loftwing::game {
 
 AdUnitHandler::AdUnitHandler(std::string adUnitId, const char* tag, MediationSdk& sdk,
                              std::unique_ptr<MediationAd> ad)
-    : adUnitId_(std::move(adUnitId)), tag_(tag), sdk_(sdk), ad_(std::move(ad)) {
+    : adUnitId_(std::move(adUnitId)), sdk_(sdk), ad_(std::move(ad)) {
+  prefix_.append("[").append(tag).append("] ");
   ad_->OnAdLoaded.AddListener([this](const AdInfo& info) { OnAdLoaded(info); });
   ad_->OnAdLoadFailed.AddListener([this](const AdError& error) { OnAdLoadFailed(error); });
   ad_->OnAdDisplayed.AddListener([this](const AdInfo& info) { OnAdDisplayed(info); });
@@ -24,7 +25,7 @@ AdUnitHandler::~AdUnitHandler() {
 }
 
 void AdUnitHandler::LoadAd() {
-  engine::Log::Info("[" + std::string(tag_) + "] Loading ad for unit: " + adUnitId_);
+  engine::Log::Info(prefix_ + "Loading ad for unit: " + adUnitId_);
   ad_->LoadAd();
 }
 
@@ -34,21 +35,21 @@ bool AdUnitHandler::IsAdReady() const {
 
 bool AdUnitHandler::ShowAd() {
   if (!IsAdReady()) {
-    engine::Log::Warning("[" + std::string(tag_) + "] Ad is not ready for unit: " + adUnitId_);
+    engine::Log::Warning(prefix_ + "Ad is not ready for unit: " + adUnitId_);
     return false;
   }
-  engine::Log::Info("[" + std::string(tag_) + "] Showing ad for unit: " + adUnitId_);
+  engine::Log::Info(prefix_ + "Showing ad for unit: " + adUnitId_);
   ad_->ShowAd();
   return true;
 }
 
 void AdUnitHandler::OnAdLoaded(const AdInfo& info) {
-  engine::Log::Info("[" + std::string(tag_) + "] Ad loaded for unit: " + info.adUnitId);
+  engine::Log::Info(prefix_ + "Ad loaded for unit: " + info.adUnitId);
   OnAdAvailabilityChanged.Invoke(true);
 }
 
 void AdUnitHandler::OnAdLoadFailed(const AdError& error) {
-  engine::Log::Error("[" + std::string(tag_) + "] Ad failed to load. Error: " + error.message);
+  engine::Log::Error(prefix_ + "Ad failed to load. Error: " + error.message);
   OnAdAvailabilityChanged.Invoke(false);
   RaiseFailedToLoad();
 }
@@ -56,14 +57,14 @@ void AdUnitHandler::OnAdLoadFailed(const AdError& error) {
 void AdUnitHandler::OnAdDisplayed(const AdInfo& /*info*/) {}
 
 void AdUnitHandler::OnAdDisplayFailed(const AdError& error, const AdInfo& /*info*/) {
-  engine::Log::Error("[" + std::string(tag_) + "] Ad failed to display. Error: " + error.message);
+  engine::Log::Error(prefix_ + "Ad failed to display. Error: " + error.message);
   OnAdAvailabilityChanged.Invoke(false);
   RaiseFailedToShow();
   LoadAd();
 }
 
 void AdUnitHandler::OnAdClosed(const AdInfo& /*info*/) {
-  engine::Log::Info("[" + std::string(tag_) + "] Ad closed. Pre-loading next ad.");
+  engine::Log::Info(prefix_ + "Ad closed. Pre-loading next ad.");
   OnAdAvailabilityChanged.Invoke(false);
   RaiseClosed();
   LoadAd();
@@ -72,8 +73,7 @@ void AdUnitHandler::OnAdClosed(const AdInfo& /*info*/) {
 void AdUnitHandler::HandleImpressionDataReady(const ImpressionData& record) {
   if (record.mediationAdUnitId != adUnitId_ || !record.revenue)
     return;
-  engine::Log::Info("[" + std::string(tag_) + "] Revenue of " +
-                    engine::FormatDouble(*record.revenue) +
+  engine::Log::Info(prefix_ + "Revenue of " + engine::FormatDouble(*record.revenue) +
                     " paid for ad unit: " + record.mediationAdUnitId);
   OnAdRevenuePaid.Invoke(record);
 }
@@ -85,8 +85,8 @@ RewardedAdUnitHandler::RewardedAdUnitHandler(std::string adUnitId, MediationSdk&
 }
 
 void RewardedAdUnitHandler::OnAdRewarded(const AdInfo& /*info*/, const AdReward& reward) {
-  engine::Log::Info("[" + std::string(tag()) + "] Ad rewarded! Granting " +
-                    std::to_string(reward.amount) + " " + reward.name + ".");
+  engine::Log::Info(prefix() + "Ad rewarded! Granting " + std::to_string(reward.amount) + " " +
+                    reward.name + ".");
   OnRewardAdGranted.Invoke();
 }
 

@@ -41,7 +41,8 @@ class AdUnitHandler {
   virtual void RaiseFailedToShow() = 0;
 
   MediationAd& ad() { return *ad_; }
-  const char* tag() const { return tag_; }
+  // "[RewardedAdUnitHandler] ": the class tag every line of a unit handler starts with.
+  const std::string& prefix() const { return prefix_; }
 
  private:
   void OnAdLoaded(const AdInfo& info);
@@ -52,7 +53,7 @@ class AdUnitHandler {
   void HandleImpressionDataReady(const ImpressionData& record);
 
   std::string adUnitId_;
-  const char* tag_;
+  std::string prefix_;
   MediationSdk& sdk_;
   std::unique_ptr<MediationAd> ad_;
   std::uint32_t impressionListener_ = 0;

@@ -52,7 +52,7 @@ void TestAdvertView::ShowCountdown() {
   if (countdown == nullptr)
     return;
   if (canClose_) {
-    countdown->text = rewarded_ ? "Reward earned!" : "Thanks for watching";
+    countdown->text = rewarded_ ? "Reward earned!" : "Ad complete";
     return;
   }
   const int seconds = static_cast<int>(std::ceil(std::max(remaining_, 0.0f)));
