@@ -14,9 +14,13 @@
 #include "game/services/analytics/level_time_tracker.h"
 #include "game/services/analytics/total_play_time_tracker.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/cloud/user_manager.h"
+#include "game/services/config_file.h"
 #include "game/services/consent/gdpr_consent_manager.h"
 #include "game/services/consent/local_consent_sdk.h"
+#include "game/services/remote_config/remote_config.h"
 #include "game/services/remote_config/services_bootstrap.h"
+#include "game/services/remote_config/social_sdk_initializer.h"
 
 namespace loftwing::app {
 namespace {
@@ -40,6 +44,20 @@ void AddAds(engine::Scene& scene, const ServicesOptions& options) {
   }
   object.AddComponent<game::AdsManager>()._networkHandler = &handler;
   scene.CreateObject("AutoInterstitialController").AddComponent<game::AutoInterstitialController>();
+}
+
+void AddOnlineServices(engine::Scene& scene, const ServicesOptions& options) {
+  engine::Runtime& runtime = scene.runtime();
+  auto& remote = scene.CreateObject("RemoteConfig").AddComponent<game::RemoteConfig>();
+  remote.fetchUrl = options.remoteConfigUrl.value_or("");
+  if (const auto config = game::ConfigFile::Load(runtime, "remote_config"))
+    remote.web = game::WebSettings::From(*config);
+  scene.CreateObject("SocialSdkInitializer").AddComponent<game::SocialSdkInitializer>();
+  auto& users = scene.CreateObject("UserManager").AddComponent<game::UserManager>();
+  if (const auto config = game::ConfigFile::Load(runtime, "cloud")) {
+    game::UserManager::DATABASE_URL = config->String("databaseUrl");
+    users.web = game::WebSettings::From(*config);
+  }
 }
 
 }  // namespace
@@ -67,6 +85,7 @@ void AddServices(engine::Scene& scene, const ServicesOptions& options) {
   scene.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
   scene.CreateObject("GdprConsentManager").AddComponent<game::GdprConsentManager>();
   AddAds(scene, options);
+  AddOnlineServices(scene, options);
 
   engine::GameObject& levelData = scene.CreateObject("LevelEventData");
   levelData.AddComponent<KeepAcrossLoads>();

@@ -106,6 +106,10 @@ HttpsTestServer::HttpsTestServer(const std::filesystem::path& folder)
   if (port_ <= 0)
     throw std::runtime_error("the test server could not bind a port");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // Stopping a server that has not started listening yet does nothing, and its thread would then
+  // wait for ever: the fixture returns only once it listens.
+  while (!server_->is_running())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 HttpsTestServer::~HttpsTestServer() {
