@@ -57,6 +57,8 @@ class HttpClient : public FrameSystem {
   // The runtime's client; nullptr when the platform set none up.
   static HttpClient* Of(const Runtime& runtime);
 
+  SystemOrder order() const override { return SystemOrder::Network; }
+
   // Starts the request; `done` is called once, on another thread.
   virtual void Get(HttpRequest request, Completion done) = 0;
 };

@@ -5,12 +5,7 @@
 namespace loftwing::game {
 
 void PostToMainThread(engine::Ref<engine::Component> owner, std::function<void()> action) {
-  InvokeOnMainThread::Action(
-      [owner, action = std::move(action)](std::any) {
-        if (owner.alive())
-          action();
-      },
-      {});
+  InvokeOnMainThread::Action([action = std::move(action)](std::any) { action(); }, {}, owner);
 }
 
 }  // namespace loftwing::game

@@ -7,6 +7,7 @@
 
 #include "analytics_lines.h"
 #include "engine/platform/number_format.h"
+#include "engine/platform/preferences.h"
 #include "services_fixture.h"
 
 namespace loftwing::testing {

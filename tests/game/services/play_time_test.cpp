@@ -106,9 +106,18 @@ TEST_F(PlayTimeTest, ThePlayTimeAndTheTimersShareTheirSectionWithoutLosingEither
   runtime().CreateObject("Timers").AddComponent<TimerKeysStandIn>();
   RunFrames(10);
   Relaunch();
-  const nlohmann::json section = SavedSection();
+  nlohmann::json section = SavedSection();
   EXPECT_TRUE(section.contains("time_multiplier"));
   EXPECT_TRUE(section.contains("time_counter"));
+  EXPECT_TRUE(section.contains("time_heart"));
+
+  // A run with only the play-time tracker keeps the timers' keys too.
+  StartRun();
+  runtime().CreateObject("PlayTime").AddComponent<game::TotalPlayTimeTracker>();
+  RunFrames(10);
+  Relaunch();
+  section = SavedSection();
+  EXPECT_TRUE(section.contains("time_multiplier"));
   EXPECT_TRUE(section.contains("time_heart"));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/number_format.h"
+#include "engine/platform/preferences.h"
 #include "game/services/ads/ads_network_handler.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/level_number.h"

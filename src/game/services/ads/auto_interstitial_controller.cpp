@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/number_format.h"
+#include "engine/platform/preferences.h"
 #include "game/services/ads/ads_manager.h"
 
 namespace loftwing::game {

@@ -29,6 +29,10 @@ SaveMap TotalPlayTimeTracker::Save() {
   return map;
 }
 
+void TotalPlayTimeTracker::OnDestroy() {
+  UnregisterFromStore(*this);
+}
+
 void TotalPlayTimeTracker::Start() {
   canCount = true;
 }

@@ -19,6 +19,7 @@ class TotalPlayTimeTracker : public engine::Component, public ISaveable {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   std::string SaveId() const override { return kSaveId; }
   SaveMap Save() override;

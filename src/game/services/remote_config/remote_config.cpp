@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/json_read.h"
 #include "engine/platform/number_format.h"
+#include "engine/platform/preferences.h"
 #include "game/framework/log/logger.h"
 #include "game/services/remote_config/services_bootstrap.h"
 
