@@ -12,7 +12,6 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/pooling/object_spawner.h"
 #include "game/framework/ui_animation/adjust_rect_transform_for_safe_area.h"
 #include "game/services/ads/ad_testers.h"
 #include "game/services/ads/ads_manager.h"
@@ -72,18 +71,7 @@ void BuildServices(engine::Scene& scene) {
   engine::Canvas& canvas = engine::Canvas::Create(runtime, "ServicesCanvas");
   canvas.gameObject().AddComponent<engine::CanvasScaler>();
   RectTransform& root = *canvas.rectTransform();
-  auto& sky = gallery::Box(root, "Sky", {0.0f, 0.0f}, {0.0f, 0.0f})
-                  .gameObject()
-                  .AddComponent<gallery::VerticalGradient>();
-  sky.rectTransform()->Stretch();
-  sky.top = palette::kSkyTop;
-  sky.bottom = palette::kSkyBottom;
-  sky.raycastTarget = false;
-  RectTransform& clouds = gallery::Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
-  clouds.Stretch();
-  auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
-  spawner.spawnObjectTemplate = kGalleryCloudTemplate;
-  spawner.spawnRate = 4.0f;
+  gallery::SkyBackdrop(root, 4.0f);
 
   RectTransform& safe = gallery::Box(root, "SafeArea", {0.0f, 0.0f}, {0.0f, 0.0f});
   safe.Stretch();

@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/flow/splash/splash_controller.h"
-#include "game/framework/pooling/object_spawner.h"
 
 namespace loftwing::app {
 namespace {
@@ -67,18 +66,7 @@ void BuildSplash(engine::Scene& scene, const std::string& nextScene,
   engine::Canvas& canvas = engine::Canvas::Create(runtime, "SplashCanvas");
   canvas.gameObject().AddComponent<engine::CanvasScaler>();
   RectTransform& root = *canvas.rectTransform();
-  auto& sky = gallery::Box(root, "Sky", {0.0f, 0.0f}, {0.0f, 0.0f})
-                  .gameObject()
-                  .AddComponent<gallery::VerticalGradient>();
-  sky.rectTransform()->Stretch();
-  sky.top = palette::kSkyTop;
-  sky.bottom = palette::kSkyBottom;
-  sky.raycastTarget = false;
-  RectTransform& clouds = gallery::Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
-  clouds.Stretch();
-  auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
-  spawner.spawnObjectTemplate = kGalleryCloudTemplate;
-  spawner.spawnRate = 3.0f;
+  gallery::SkyBackdrop(root, 3.0f);
 
   BuildEmblem(root);
   Label(root, "Title", "LOFTWING", {0.0f, 40.0f}, {1000.0f, 170.0f}, engine::fonts::kTitle, 150.0f,

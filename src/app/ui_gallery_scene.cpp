@@ -23,7 +23,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
-#include "game/framework/pooling/object_spawner.h"
 #include "game/framework/pooling/spawn_object.h"
 #include "game/framework/popups/popup.h"
 #include "game/framework/popups/popup_close_button.h"
@@ -370,19 +369,7 @@ void BuildGallery(engine::Scene& scene) {
   engine::Canvas& canvas = engine::Canvas::Create(runtime, "GalleryCanvas");
   canvas.gameObject().AddComponent<engine::CanvasScaler>();
   RectTransform& root = *canvas.rectTransform();
-  auto& sky = Box(root, "Sky", {0.0f, 0.0f}, {0.0f, 0.0f})
-                  .gameObject()
-                  .AddComponent<gallery::VerticalGradient>();
-  sky.rectTransform()->Stretch();
-  sky.top = palette::kSkyTop;
-  sky.bottom = palette::kSkyBottom;
-  sky.raycastTarget = false;
-
-  RectTransform& clouds = Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
-  clouds.Stretch();
-  auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
-  spawner.spawnObjectTemplate = kGalleryCloudTemplate;
-  spawner.spawnRate = 4.0f;
+  gallery::SkyBackdrop(root, 4.0f);
 
   RectTransform& safe = Box(root, "SafeArea", {0.0f, 0.0f}, {0.0f, 0.0f});
   safe.Stretch();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/ui_gallery_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/painter_2d.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/framework/pooling/object_spawner.h"
 #include "game/framework/ui_animation/ui_animation.h"
 
 namespace loftwing::app::gallery {
@@ -141,6 +143,20 @@ engine::Button& RoundButton(engine::Transform& parent, const std::string& name, 
   for (engine::Image* disc : discs)
     disc->cornerRadius = diameter * 0.5f;
   return button;
+}
+
+void SkyBackdrop(engine::RectTransform& root, float cloudSeconds) {
+  auto& sky =
+      Box(root, "Sky", {0.0f, 0.0f}, {0.0f, 0.0f}).gameObject().AddComponent<VerticalGradient>();
+  sky.rectTransform()->Stretch();
+  sky.top = palette::kSkyTop;
+  sky.bottom = palette::kSkyBottom;
+  sky.raycastTarget = false;
+  engine::RectTransform& clouds = Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
+  clouds.Stretch();
+  auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
+  spawner.spawnObjectTemplate = kGalleryCloudTemplate;
+  spawner.spawnRate = cloudSeconds;
 }
 
 engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float diameter) {

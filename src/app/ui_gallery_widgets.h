@@ -107,6 +107,9 @@ engine::Button& GameButton(engine::Transform& parent, const std::string& name,
 // A round button showing one icon.
 engine::Button& RoundButton(engine::Transform& parent, const std::string& name, const char* icon,
                             glm::vec2 center, float diameter, ButtonLook look);
+// The sky of the game's screens over the whole of `root`: the gradient, and clouds drifting across
+// it, a new one every `cloudSeconds`.
+void SkyBackdrop(engine::RectTransform& root, float cloudSeconds);
 // A gold coin with its outline and a "$".
 engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float diameter);
 

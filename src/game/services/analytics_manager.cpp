@@ -56,17 +56,11 @@ void AnalyticsManager::Awake() {
 }
 
 void AnalyticsManager::OnEnable() {
-  if (readyListener_ == 0)
-    readyListener_ =
-        ServicesBootstrap::OnServicesInitialized().AddListener([this] { MarkReady(); });
-  // The bootstrap's event is raised once; a facade enabled after it reads the state instead.
-  if (ServicesBootstrap::ServicesReady())
-    MarkReady();
+  servicesReady_.Start([this] { MarkReady(); });
 }
 
 void AnalyticsManager::OnDisable() {
-  ServicesBootstrap::OnServicesInitialized().RemoveListener(readyListener_);
-  readyListener_ = 0;
+  servicesReady_.Stop();
 }
 
 void AnalyticsManager::OnDestroy() {

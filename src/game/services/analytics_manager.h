@@ -13,6 +13,7 @@
 #include "game/framework/singletons/analytics_base.h"
 #include "game/services/analytics/analytics_sdk.h"
 #include "game/services/analytics/progression_event_data.h"
+#include "game/services/remote_config/services_bootstrap.h"
 
 namespace loftwing::game {
 
@@ -66,7 +67,7 @@ class AnalyticsManager : public AnalyticsBase<AnalyticsManager> {
   EventAnalyticsSdk* events_ = nullptr;
   ProgressionAnalyticsSdk* progression_ = nullptr;
   bool isAnalyticsReady_ = false;
-  std::uint32_t readyListener_ = 0;
+  ServicesReadyWait servicesReady_;
 };
 
 }  // namespace loftwing::game

@@ -14,18 +14,36 @@ AdsManager* Ads() {
   return AdsManager::Exists() ? AdsManager::Instance() : nullptr;
 }
 
+// Presses of the tester's button call `pressed`; it is pressable while `ready`. False, with the
+// error line, when the scene gave the tester no button.
+bool WireButton(const engine::Ref<engine::Button>& button, const char* missing,
+                std::function<void()> pressed, bool ready) {
+  engine::Button* shown = button.get();
+  if (shown == nullptr) {
+    engine::Log::Error(missing);
+    return false;
+  }
+  shown->onClick.AddListener(std::move(pressed));
+  shown->SetInteractable(ready);
+  return true;
+}
+
+void ShowAvailability(const std::string& line, const engine::Ref<engine::Button>& button,
+                      bool ready) {
+  engine::Log::Info(line + (ready ? "True" : "False"));
+  if (engine::Button* shown = button.get())
+    shown->SetInteractable(ready);
+}
+
 }  // namespace
 
 void AdRewardTester::Start() {
-  engine::Button* button = _showRewardAdButton.get();
-  if (button == nullptr) {
-    engine::Log::Error(
-        "[AdRewardTester] The 'Show Reward Ad Button' is not assigned in the Inspector!");
-    return;
-  }
-  button->onClick.AddListener([this] { OnPressed(); });
   AdsManager* ads = Ads();
-  button->SetInteractable(ads != nullptr && ads->IsRewardedAdReady());
+  if (!WireButton(
+          _showRewardAdButton,
+          "[AdRewardTester] The 'Show Reward Ad Button' is not assigned in the Inspector!",
+          [this] { OnPressed(); }, ads != nullptr && ads->IsRewardedAdReady()))
+    return;
   if (ads != nullptr) {
     availabilityListener_ =
         ads->OnRewardedAdAvailabilityChanged.AddListener([this](bool ready) { Refresh(ready); });
@@ -38,10 +56,7 @@ void AdRewardTester::OnDestroy() {
 }
 
 void AdRewardTester::Refresh(bool ready) {
-  engine::Log::Info(std::string("[AdRewardTester] Ad availability changed. Ready: ") +
-                    (ready ? "True" : "False"));
-  if (engine::Button* button = _showRewardAdButton.get())
-    button->SetInteractable(ready);
+  ShowAvailability("[AdRewardTester] Ad availability changed. Ready: ", _showRewardAdButton, ready);
 }
 
 void AdRewardTester::OnPressed() {
@@ -75,16 +90,13 @@ void AdRewardTester::OnPressed() {
 }
 
 void AdInterstitialTester::Start() {
-  engine::Button* button = _showInterstitialAdButton.get();
-  if (button == nullptr) {
-    engine::Log::Error(
-        "[AdInterstitialTester] The 'Show Interstitial Ad Button' is not assigned in the "
-        "Inspector!");
-    return;
-  }
-  button->onClick.AddListener([this] { OnPressed(); });
   AdsManager* ads = Ads();
-  button->SetInteractable(ads != nullptr && ads->IsInterstitialAdReady());
+  if (!WireButton(
+          _showInterstitialAdButton,
+          "[AdInterstitialTester] The 'Show Interstitial Ad Button' is not assigned in the "
+          "Inspector!",
+          [this] { OnPressed(); }, ads != nullptr && ads->IsInterstitialAdReady()))
+    return;
   if (ads != nullptr) {
     availabilityListener_ = ads->OnInterstitialAdAvailabilityChanged.AddListener(
         [this](bool ready) { Refresh(ready); });
@@ -97,11 +109,8 @@ void AdInterstitialTester::OnDestroy() {
 }
 
 void AdInterstitialTester::Refresh(bool ready) {
-  engine::Log::Info(
-      std::string("[AdInterstitialTester] Interstitial Ad availability changed. Ready: ") +
-      (ready ? "True" : "False"));
-  if (engine::Button* button = _showInterstitialAdButton.get())
-    button->SetInteractable(ready);
+  ShowAvailability("[AdInterstitialTester] Interstitial Ad availability changed. Ready: ",
+                   _showInterstitialAdButton, ready);
 }
 
 void AdInterstitialTester::OnPressed() {

@@ -14,6 +14,9 @@ namespace loftwing::game {
 namespace {
 
 constexpr const char* kHandlerMissing = "[AdsManager] Network handler is not assigned.";
+constexpr const char* kHandlerUnset =
+    "[AdsManager] The '_networkHandler' is not assigned in the Inspector! Please assign a valid ad "
+    "network handler.";
 
 // Revenue that cannot be real money: NaN, infinite or negative.
 bool IsUsableRevenue(double revenue) {
@@ -72,10 +75,7 @@ void AdsManager::DoInitializeAds() {
     return;
   AdsNetworkHandler* handler = _networkHandler.get();
   if (handler == nullptr) {
-    engine::Log::Error(
-        "[AdsManager] The '_networkHandler' is not assigned in the Inspector! Please assign a "
-        "valid "
-        "ad network handler.");
+    engine::Log::Error(kHandlerUnset);
     return;
   }
   if (!subscribed_) {
@@ -119,21 +119,24 @@ void AdsManager::ShowRewardedAd(const std::string& adPlacementName, Callback onC
                                            {"name", adPlacementName}});
     }
     rewardedShowPending_ = true;
-    engine::Ref<AdsManager> self(this);
-    auto ended = [self](const Callback& outcome) {
-      return [self, outcome] {
-        if (AdsManager* ads = self.get())
-          ads->rewardedShowPending_ = false;
-        Call(outcome);
-      };
-    };
-    handler->ShowRewardedAd(adPlacementName, ended(onClosed), ended(onGranted), ended(onFail));
+    handler->ShowRewardedAd(adPlacementName, EndsShow(&AdsManager::rewardedShowPending_, onClosed),
+                            EndsShow(&AdsManager::rewardedShowPending_, onGranted),
+                            EndsShow(&AdsManager::rewardedShowPending_, onFail));
     return;
   } else {
     engine::Log::Warning("[AdsManager] Rewarded ad is not ready for placement: " + adPlacementName +
                          ".");
   }
   Call(onFail);
+}
+
+AdsManager::Callback AdsManager::EndsShow(bool AdsManager::*pending, Callback outcome) {
+  engine::Ref<AdsManager> self(this);
+  return [self, pending, outcome = std::move(outcome)] {
+    if (AdsManager* ads = self.get())
+      ads->*pending = false;
+    Call(outcome);
+  };
 }
 
 bool AdsManager::IsRewardedAdReady() const {
@@ -159,15 +162,9 @@ void AdsManager::ShowInterstitialAd(const std::string& adPlacementName, Callback
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
       analytics->SendEvent("ad_interstitial", AnalyticsManager::Parameters{});
     interstitialShowPending_ = true;
-    engine::Ref<AdsManager> self(this);
-    auto ended = [self](const Callback& outcome) {
-      return [self, outcome] {
-        if (AdsManager* ads = self.get())
-          ads->interstitialShowPending_ = false;
-        Call(outcome);
-      };
-    };
-    handler->ShowInterstitialAd(adPlacementName, ended(onClosed), ended(onFail));
+    handler->ShowInterstitialAd(adPlacementName,
+                                EndsShow(&AdsManager::interstitialShowPending_, onClosed),
+                                EndsShow(&AdsManager::interstitialShowPending_, onFail));
     return;
   } else {
     engine::Log::Warning(
@@ -196,10 +193,7 @@ void AdsManager::SetAdsRemoved(bool removed) {
 void AdsManager::UpdateTheConsent() {
   AdsNetworkHandler* handler = _networkHandler.get();
   if (handler == nullptr) {
-    engine::Log::Error(
-        "[AdsManager] The '_networkHandler' is not assigned in the Inspector! Please assign a "
-        "valid "
-        "ad network handler.");
+    engine::Log::Error(kHandlerUnset);
     return;
   }
   handler->UpdateTheConsent();

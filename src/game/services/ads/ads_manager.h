@@ -63,6 +63,8 @@ class AdsManager : public SingletonComponent<AdsManager> {
 
  private:
   void LoadRevenue();
+  // The outcome, wrapped so that it also ends the pending show of its kind.
+  Callback EndsShow(bool AdsManager::*pending, Callback outcome);
   void HandleAdRevenuePaid(const ImpressionData& record);
   void SendMilestone();
   engine::Routine ClearRevenueThrottle();

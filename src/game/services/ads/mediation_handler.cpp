@@ -71,37 +71,29 @@ void MediationHandler::CreateAdUnitHandlers() {
   if (!_activeAdUnitConfig->RewardedAdUnitId.empty()) {
     _rewardedAdHandler =
         std::make_unique<RewardedAdUnitHandler>(_activeAdUnitConfig->RewardedAdUnitId, *sdk);
-    RewardedAdUnitHandler& unit = *_rewardedAdHandler;
-    unit.OnAdAvailabilityChanged.AddListener(
-        [this](bool available) { NotifyRewardedAdAvailabilityChanged(available); });
-    unit.OnAdRevenuePaid.AddListener(
-        [this](const ImpressionData& record) { NotifyAdRevenuePaid(record); });
-    unit.OnRewardAdFailedToLoad.AddListener(
-        [this] { ScheduleReload(*_rewardedAdHandler, rewardedReload_); });
-    WatchLoads(unit, rewardedReload_);
-    unit.LoadAd();
+    Connect(*_rewardedAdHandler, &MediationHandler::NotifyRewardedAdAvailabilityChanged,
+            _rewardedAdHandler->OnRewardAdFailedToLoad, rewardedReload_);
   }
   if (!_activeAdUnitConfig->InterstitialAdUnitId.empty()) {
     _interstitialAdHandler = std::make_unique<InterstitialAdUnitHandler>(
         _activeAdUnitConfig->InterstitialAdUnitId, *sdk);
-    InterstitialAdUnitHandler& unit = *_interstitialAdHandler;
-    unit.OnAdAvailabilityChanged.AddListener(
-        [this](bool available) { NotifyInterstitialAdAvailabilityChanged(available); });
-    unit.OnAdRevenuePaid.AddListener(
-        [this](const ImpressionData& record) { NotifyAdRevenuePaid(record); });
-    unit.OnInterstitialAdFailedToLoad.AddListener(
-        [this] { ScheduleReload(*_interstitialAdHandler, interstitialReload_); });
-    WatchLoads(unit, interstitialReload_);
-    unit.LoadAd();
+    Connect(*_interstitialAdHandler, &MediationHandler::NotifyInterstitialAdAvailabilityChanged,
+            _interstitialAdHandler->OnInterstitialAdFailedToLoad, interstitialReload_);
   }
 }
 
-void MediationHandler::WatchLoads(AdUnitHandler& handler, Reload& reload) {
-  // A load that succeeds starts the next failure's wait from the beginning again.
-  handler.OnAdAvailabilityChanged.AddListener([&reload](bool available) {
+void MediationHandler::Connect(AdUnitHandler& unit, void (MediationHandler::*notify)(bool),
+                               engine::UiEvent<>& failedToLoad, Reload& reload) {
+  unit.OnAdAvailabilityChanged.AddListener([this, notify, &reload](bool available) {
+    // A load that succeeds starts the next failure's wait from the beginning again.
     if (available)
       reload.nextDelay = 0.0f;
+    (this->*notify)(available);
   });
+  unit.OnAdRevenuePaid.AddListener(
+      [this](const ImpressionData& record) { NotifyAdRevenuePaid(record); });
+  failedToLoad.AddListener([this, &unit, &reload] { ScheduleReload(unit, reload); });
+  unit.LoadAd();
 }
 
 void MediationHandler::ScheduleReload(AdUnitHandler& handler, Reload& reload) {

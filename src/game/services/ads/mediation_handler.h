@@ -53,7 +53,9 @@ class MediationHandler : public AdsNetworkHandler {
 
   void HandleSdkInitializationCompleted();
   void CreateAdUnitHandlers();
-  void WatchLoads(AdUnitHandler& handler, Reload& reload);
+  // Forwards the unit's availability and revenue, reloads it after failed loads, and loads it.
+  void Connect(AdUnitHandler& unit, void (MediationHandler::*notify)(bool),
+               engine::UiEvent<>& failedToLoad, Reload& reload);
   void ScheduleReload(AdUnitHandler& handler, Reload& reload);
   engine::Routine ReloadAfter(float seconds, AdUnitHandler* handler);
   // Ends a show: drops its subscriptions, then calls the one outcome.

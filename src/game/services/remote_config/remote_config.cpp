@@ -28,18 +28,11 @@ void RemoteConfig::Awake() {
 }
 
 void RemoteConfig::OnEnable() {
-  if (readyListener_ == 0) {
-    readyListener_ =
-        ServicesBootstrap::OnServicesInitialized().AddListener([this] { FetchDataAsync(); });
-  }
-  // The bootstrap's event is raised once; enabled after it, the state tells.
-  if (ServicesBootstrap::ServicesReady())
-    FetchDataAsync();
+  servicesReady_.Start([this] { FetchDataAsync(); });
 }
 
 void RemoteConfig::OnDisable() {
-  ServicesBootstrap::OnServicesInitialized().RemoveListener(readyListener_);
-  readyListener_ = 0;
+  servicesReady_.Stop();
 }
 
 void RemoteConfig::FetchDataAsync() {
@@ -104,34 +97,29 @@ std::string RemoteConfig::GetString(const std::string& key) const {
   return text != nullptr ? *text : std::string();
 }
 
-float RemoteConfig::GetFloat(const std::string& key) const {
+template <class Number>
+Number RemoteConfig::ReadNumber(const std::string& key,
+                                std::optional<Number> (*parse)(std::string_view),
+                                const char* type) const {
   const std::string* text = Find(key);
   if (text == nullptr)
-    return 0.0f;
-  const std::optional<float> value = engine::ParseFloat(*text);
+    return Number{};
+  const std::optional<Number> value = parse(*text);
   if (!value)
-    WarnUnreadable(key, "number");
-  return value.value_or(0.0f);
+    WarnUnreadable(key, type);
+  return value.value_or(Number{});
+}
+
+float RemoteConfig::GetFloat(const std::string& key) const {
+  return ReadNumber<float>(key, &engine::ParseFloat, "number");
 }
 
 double RemoteConfig::GetDouble(const std::string& key) const {
-  const std::string* text = Find(key);
-  if (text == nullptr)
-    return 0.0;
-  const std::optional<double> value = engine::ParseDouble(*text);
-  if (!value)
-    WarnUnreadable(key, "number");
-  return value.value_or(0.0);
+  return ReadNumber<double>(key, &engine::ParseDouble, "number");
 }
 
 std::int64_t RemoteConfig::GetInt(const std::string& key) const {
-  const std::string* text = Find(key);
-  if (text == nullptr)
-    return 0;
-  const std::optional<std::int64_t> value = engine::ParseInteger(*text);
-  if (!value)
-    WarnUnreadable(key, "whole number");
-  return value.value_or(0);
+  return ReadNumber<std::int64_t>(key, &engine::ParseInteger, "whole number");
 }
 
 bool RemoteConfig::GetBoolean(const std::string& key) const {

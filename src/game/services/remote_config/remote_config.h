@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/framework/singletons/analytics_base.h"
 #include "game/services/net/web_request.h"
+#include "game/services/remote_config/services_bootstrap.h"
 
 namespace loftwing::game {
 
@@ -42,11 +45,14 @@ class RemoteConfig : public AnalyticsBase<RemoteConfig> {
   // The value's text when ready and present.
   const std::string* Find(const std::string& key) const;
   void WarnUnreadable(const std::string& key, const char* type) const;
+  template <class Number>
+  Number ReadNumber(const std::string& key, std::optional<Number> (*parse)(std::string_view),
+                    const char* type) const;
 
   std::map<std::string, std::string> values;
   bool isRemoteConfigReady_ = false;
   bool fetchStarted_ = false;
-  std::uint32_t readyListener_ = 0;
+  ServicesReadyWait servicesReady_;
 };
 
 }  // namespace loftwing::game

@@ -40,4 +40,16 @@ void ServicesBootstrap::HandleDependencyStatus(DependencyStatus status) {
   onServicesInitialized_.Invoke();
 }
 
+void ServicesReadyWait::Start(std::function<void()> ready) {
+  if (listener_ == 0)
+    listener_ = ServicesBootstrap::OnServicesInitialized().AddListener(ready);
+  if (ServicesBootstrap::ServicesReady())
+    ready();
+}
+
+void ServicesReadyWait::Stop() {
+  ServicesBootstrap::OnServicesInitialized().RemoveListener(listener_);
+  listener_ = 0;
+}
+
 }  // namespace loftwing::game

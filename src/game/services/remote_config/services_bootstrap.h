@@ -3,6 +3,8 @@
 // it on OnServicesInitialized. The event is raised once and not replayed: a listener that comes
 // later reads IsInitialized instead.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -34,6 +36,22 @@ class ServicesBootstrap : public engine::Component {
   static inline engine::Ref<ServicesBootstrap> instance_;
   static inline engine::UiEvent<> onServicesInitialized_;
   bool isInitialized_ = false;
+};
+
+// What waits for the services: while started it hears the ready event, and a wait started after
+// the event (which is never raised again) is answered at once from the bootstrap's state.
+class ServicesReadyWait {
+ public:
+  ServicesReadyWait() = default;
+  ServicesReadyWait(const ServicesReadyWait&) = delete;
+  ServicesReadyWait& operator=(const ServicesReadyWait&) = delete;
+  ~ServicesReadyWait() { Stop(); }
+
+  void Start(std::function<void()> ready);
+  void Stop();
+
+ private:
+  std::uint32_t listener_ = 0;
 };
 
 }  // namespace loftwing::game
