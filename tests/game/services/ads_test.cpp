@@ -8,6 +8,7 @@
 #include "analytics_lines.h"
 #include "engine/platform/number_format.h"
 #include "engine/platform/preferences.h"
+#include "game/services/ads/test_suite_opener.h"
 #include "services_fixture.h"
 
 namespace loftwing::testing {
@@ -241,6 +242,24 @@ TEST_F(AdsTest, ShowAttemptsAreReportedOnlyWhenTheyReachTheNetwork) {
   Show(Kind::Interstitial, interstitial);
   EXPECT_EQ(interstitial.failed, 1);
   EXPECT_TRUE(AnalyticsLinesNamed(dataFolder(), "events", "ad_interstitial").empty());
+}
+
+TEST_F(AdsTest, TheTestSuiteOpensAfterAFewPressesInARow) {
+  StartServices({.withAutoInterstitials = false});
+  engine::RectTransform& canvas = *engine::Canvas::Create(runtime(), "canvas").rectTransform();
+  engine::Button& button = TestButton(runtime(), "suite", canvas, {0.0f, 0.0f});
+  auto& opener = button.gameObject().AddComponent<game::TestSuiteOpener>();
+  const int first = opener.maxClickCount();
+  EXPECT_GE(first, 3);
+  EXPECT_LE(first, 6);
+  for (int press = 1; press <= 10; ++press) {
+    button.onClick.Invoke();
+    if (press == first) {
+      EXPECT_EQ(network_->testSuiteLaunches(), 1);
+    }
+  }
+  EXPECT_GE(network_->testSuiteLaunches(), 1);
+  EXPECT_LE(network_->testSuiteLaunches(), 2);
 }
 
 }  // namespace

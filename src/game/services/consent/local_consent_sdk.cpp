@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/templates.h"
 #include "engine/platform/preferences.h"
@@ -104,7 +105,11 @@ void LocalConsentSdk::ShowForm(ConsentCallback done) {
     engine::Component* owner = host.get();
     if (owner == nullptr)
       return;
-    PresetAnswer(owner->runtime().preferences(), answer);
+    engine::Preferences& preferences = owner->runtime().preferences();
+    PresetAnswer(preferences, answer);
+    // The player's answer is kept at once, not only when the app next pauses.
+    if (engine::Status saved = preferences.Save(); !saved)
+      engine::Log::Error("[LocalConsentSdk] Could not store the consent: " + saved.error());
     status_ = requiredHere_ ? ConsentStatus::Obtained : ConsentStatus::NotRequired;
     Reply(done, std::nullopt);
   });
