@@ -11,6 +11,7 @@
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
 #include "engine/core/runtime.h"
+#include "engine/net/desktop_http_client.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/data_folder.h"
 
@@ -58,8 +59,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   backend = std::move(presentation).value();
+  runtime.AddSystem<engine::DesktopHttpClient>();
   const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
-  app::RegisterScenes(runtime, firstScene);
+  const app::ServicesOptions services =
+      app::ServicesOptionsFrom(options.consent, options.ads, options.remoteConfig);
+  app::ApplyServicesPresets(runtime.preferences(), services);
+  app::RegisterScenes(runtime, firstScene, services);
   if (!runtime.scenes().IsRegistered(firstScene)) {
     std::cerr << "No scene named \"" << firstScene << "\"\n";
     return 2;

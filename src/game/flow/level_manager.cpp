@@ -136,7 +136,7 @@ void LevelManager::LevelCompleted() {
     LoadLevel(levelIndex);
   }
   EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::LEVEL_UPDATED,
-                             EventParam(EventParam::Fields{.paramInt = totalLevelIndex}));
+                             EventParam({.paramInt = totalLevelIndex}));
 }
 
 void LevelManager::StartNewPass() {
@@ -195,7 +195,7 @@ void LevelManager::SetupSublevel() {
 
 engine::Routine LevelManager::SetupGameWithDelay(float delay, int index, LevelType levelType) {
   EventManager::TriggerEvent(GameConstants::GameEvents::CUT_SCENE_SET,
-                             EventParam(EventParam::Fields{.paramBool = true}));
+                             EventParam({.paramBool = true}));
   co_await engine::WaitForEndOfFrame();
   co_await engine::WaitForSeconds(delay);
   if (ILevelController* flow = controller())

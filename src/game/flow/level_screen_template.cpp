@@ -2,16 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "game/flight/glider_builder.h"
+#include "game/flight/flight_rig.h"
 #include "game/flow/level_screen.h"
 #include "game/framework/log/logger.h"
 #include "game/world/course/course_builder.h"
 
 namespace loftwing::game {
-namespace {
-// Height of the glider's centre above the pad: its lowest wing clears the grass.
-constexpr float kGliderRestHeight = 0.6f;
-}  // namespace
 
 void RegisterLevelScreenTemplate(engine::Templates& templates) {
   templates.Register(
@@ -26,17 +22,9 @@ void RegisterLevelScreenTemplate(engine::Templates& templates) {
         }
         const CourseDesc built = course ? course.value() : CourseDesc{};
         BuildCourse(context.scene, &root.transform(), built);
-        if (context.data.is_object() && context.data.contains("glider")) {
-          // The level's glider waits on the launch field.
-          engine::GameObject* glider = context.runtime.templates().Instantiate(
-              kGliderTemplate, &root.transform(),
-              {{"design", context.data.value("glider", std::string())}});
-          if (glider != nullptr) {
-            glider->transform().SetLocalPosition(
-                {0.0f, built.HeightAt(built.launchCenterZ) + kGliderRestHeight,
-                 built.launchCenterZ});
-          }
-        }
+        // The level's glider on its launch field, its sling, cameras and controls.
+        context.runtime.templates().Instantiate(kFlightRigTemplate, &root.transform(),
+                                                course ? context.data : nlohmann::json::object());
         return root;
       });
 }

@@ -146,10 +146,9 @@ void PowerupManager::PurchaseStep(PowerupModel& model) {
     UpdatePowerupModelsForLevel(levels->levelIndex + 1);
   if (model.UpgradeStage() > model.addedPartCount) {
     model.addedPartCount = model.UpgradeStage();
-    EventManager::TriggerEvent(Events::POWERUP_STAGE_UP,
-                               EventParam(EventParam::Fields{.model = &model}));
+    EventManager::TriggerEvent(Events::POWERUP_STAGE_UP, EventParam({.model = &model}));
   }
-  EventManager::TriggerEvent(Events::POWERUP_SET, EventParam(EventParam::Fields{.model = &model}));
+  EventManager::TriggerEvent(Events::POWERUP_SET, EventParam({.model = &model}));
 }
 
 }  // namespace loftwing::game

@@ -74,7 +74,7 @@ std::string PopupManager::GetPopupId(const Popup& popup) const {
 }
 
 void PopupManager::Announce(const char* eventName, const std::string& id) {
-  EventManager::TriggerEvent(eventName, EventParam(EventParam::Fields{.paramStr = id}));
+  EventManager::TriggerEvent(eventName, EventParam({.paramStr = id}));
 }
 
 }  // namespace loftwing::game
