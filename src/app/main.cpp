@@ -11,7 +11,7 @@
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
 #include "engine/core/runtime.h"
-#include "engine/net/desktop_http_client.h"
+#include "engine/net/platform_http_client.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/data_folder.h"
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   backend = std::move(presentation).value();
-  runtime.AddSystem<engine::DesktopHttpClient>();
+  engine::AddPlatformHttpClient(runtime);
   const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
   const app::ServicesOptions services =
       app::ServicesOptionsFrom(options.consent, options.ads, options.remoteConfig);

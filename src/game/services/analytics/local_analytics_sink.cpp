@@ -45,8 +45,11 @@ void LocalAnalyticsSink::LogEvent(const std::string& name, const AnalyticsParame
   if (!collecting_)
     return;
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : parameters)
-    std::visit([&params, &key](const auto& typed) { params[key] = typed; }, value);
+  // A named pair, not a structured binding: clang 14 (the browser build's) cannot capture those.
+  for (const auto& parameter : parameters) {
+    const std::string& key = parameter.first;
+    std::visit([&params, &key](const auto& typed) { params[key] = typed; }, parameter.second);
+  }
   Append("events", name, std::move(params));
 }
 
