@@ -11,9 +11,9 @@
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
 #include "engine/core/runtime.h"
+#include "engine/data/data_folder.h"
 #include "engine/net/platform_http_client.h"
 #include "engine/platform/app_loop.h"
-#include "engine/platform/data_folder.h"
 
 namespace {
 

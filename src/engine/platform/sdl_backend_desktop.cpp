@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/core/runtime.h"

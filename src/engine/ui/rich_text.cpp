@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/platform/number_format.h"
+#include "engine/data/number_format.h"
 
 namespace loftwing::engine {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "game/flight/flight_rig.h"
 #include "game/flow/level_screen.h"
 #include "game/framework/log/logger.h"
 #include "game/world/course/course_builder.h"

@@ -12,6 +12,8 @@ namespace loftwing::game {
 class LevelScreen;
 
 inline constexpr const char* kLevelScreenTemplate = "LevelScreen";
+// What a level screen flies with, asked for by name: the flight registers it.
+inline constexpr const char* kFlightRigTemplate = "FlightRig";
 
 void RegisterLevelScreenTemplate(engine::Templates& templates);
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
-#include "engine/platform/background_work.h"
+#include "engine/core/worker_thread.h"
 #include "game/services/ads/local/local_ad.h"
 #include "game/services/main_thread_post.h"
 

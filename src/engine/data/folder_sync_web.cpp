@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/platform/folder_sync.h"
+#include "engine/data/folder_sync.h"
 
 namespace loftwing::engine {
 

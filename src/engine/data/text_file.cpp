@@ -1,4 +1,4 @@
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/folder_sync.h"
+#include "engine/data/folder_sync.h"
 
 namespace loftwing::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/c_number_text.h"
+#include "engine/data/c_number_text.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,10 +1,10 @@
-#include "engine/platform/number_format.h"
+#include "engine/data/number_format.h"
 
 #include <array>
 #include <charconv>
 #include <system_error>
 
-#include "engine/platform/c_number_text.h"
+#include "engine/data/c_number_text.h"
 
 namespace loftwing::engine {
 namespace {

@@ -1,9 +1,12 @@
-#include "engine/platform/background_work.h"
+#include <thread>
+
+#include "engine/core/worker_thread.h"
 
 namespace loftwing::engine {
 
 void RunOnWorkerThread(const std::function<void()>& work) {
-  work();
+  std::thread worker(work);
+  worker.join();
 }
 
 }  // namespace loftwing::engine

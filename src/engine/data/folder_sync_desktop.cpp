@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/platform/folder_sync.h"
+#include "engine/data/folder_sync.h"
 
 namespace loftwing::engine {
 

@@ -1,12 +1,9 @@
-#include <thread>
-
-#include "engine/platform/background_work.h"
+#include "engine/core/worker_thread.h"
 
 namespace loftwing::engine {
 
 void RunOnWorkerThread(const std::function<void()>& work) {
-  std::thread worker(work);
-  worker.join();
+  work();
 }
 
 }  // namespace loftwing::engine

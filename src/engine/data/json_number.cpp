@@ -1,8 +1,8 @@
-#include "engine/platform/json_number.h"
+#include "engine/data/json_number.h"
 
 #include <cmath>
 
-#include "engine/platform/number_format.h"
+#include "engine/data/number_format.h"
 
 namespace loftwing::engine {
 
