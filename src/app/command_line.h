@@ -15,6 +15,9 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::string> scene;
+  std::optional<std::filesystem::path> inputScript;
+  // Desktop frames advance by the headless frame time, so a script replays as it does headless.
+  bool fixedDt = false;
 };
 
 // Parses argv; on --help or an error returns the exit code to leave with.

@@ -11,8 +11,11 @@
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script_file.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/text_file.h"
 
 namespace {
 
@@ -27,6 +30,21 @@ std::filesystem::path findAssets(const char* argv0) {
   return LOFTWING_ASSETS_DIR;
 }
 
+// The --input-script file, or a message naming the file and the line it cannot use.
+loftwing::engine::Result<loftwing::engine::InputScript> readInputScript(
+    const std::filesystem::path& path) {
+  using loftwing::engine::InputScript;
+  using loftwing::engine::Result;
+  Result<std::string> text = loftwing::engine::ReadTextFile(path);
+  if (!text)
+    return Result<InputScript>::Fail("Cannot read the input script " + path.string() + ": " +
+                                     text.error());
+  Result<InputScript> script = loftwing::engine::ParseInputScript(text.value());
+  if (!script)
+    return Result<InputScript>::Fail(path.string() + ": " + script.error());
+  return script;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,6 +52,15 @@ int main(int argc, char** argv) {
   app::CommandLine options;
   if (std::optional<int> exitCode = app::ParseCommandLine(argc, argv, options))
     return *exitCode;
+  std::optional<engine::InputScript> inputScript;
+  if (options.inputScript) {
+    engine::Result<engine::InputScript> script = readInputScript(*options.inputScript);
+    if (!script) {
+      std::cerr << script.error() << "\n";
+      return 2;
+    }
+    inputScript = std::move(script).value();
+  }
 
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataFolder = engine::ResolveDataFolder(options.dataDir);
@@ -56,6 +83,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   backend = std::move(presentation).value();
+  if (inputScript) {
+    runtime.AddSystem<engine::InputScriptPlayer>(runtime, *runtime.GetSystem<engine::Input>(),
+                                                 std::move(*inputScript));
+  }
   const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
   app::RegisterScenes(runtime, firstScene);
   if (!runtime.scenes().IsRegistered(firstScene)) {
