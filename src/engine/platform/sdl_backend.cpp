@@ -1,6 +1,7 @@
 #include "engine/platform/sdl_backend.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -62,6 +63,66 @@ Key KeyFromScancode(SDL_Scancode code) {
   }
 }
 
+std::optional<GamepadAxis> AxisFromSdl(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      return GamepadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      return GamepadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return GamepadAxis::RightTrigger;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<GamepadButton> ButtonFromSdl(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+      return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+      return GamepadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return GamepadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+      return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return GamepadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return GamepadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return GamepadButton::DpadRight;
+    default:
+      return std::nullopt;
+  }
+}
+
+// SDL's stick axes run -32768..32767 with y down; the engine's run -1..1 with y up.
+float AxisValue(GamepadAxis axis, Sint16 raw) {
+  const float value = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+  return axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY ? -value : value;
+}
+
 void SetContextAttributes(bool gles, bool multisample) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
@@ -108,6 +169,9 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& o
     return Created::Fail("no OpenGL " + std::string(options.gles ? "ES 3.0" : "3.3 core") +
                          " window: " + reason);
   }
+  // Game controllers are optional: without the subsystem the game plays by touch and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Warning(std::string("Game controllers are unavailable: ") + SDL_GetError());
   auto backend = std::make_unique<SdlBackend>(window, context, options, options.gles);
   return Created::Ok(std::move(backend));
 }
@@ -123,6 +187,11 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_GLContext context, const SdlWindo
 }
 
 SdlBackend::~SdlBackend() {
+  for (const auto& [instance, controller] : controllers_)
+    SDL_GameControllerClose(controller);
+  controllers_.clear();
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0)
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -177,6 +246,62 @@ int SdlBackend::FingerSlot(SDL_FingerID finger, bool assign) {
   }
   fingers_.emplace(finger, slot);
   return slot;
+}
+
+void SdlBackend::OpenController(int deviceIndex) {
+  if (SDL_IsGameController(deviceIndex) == SDL_FALSE)
+    return;
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (controller == nullptr) {
+    Log::Warning(std::string("A game controller could not be opened: ") + SDL_GetError());
+    return;
+  }
+  const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  if (controllers_.contains(instance)) {
+    SDL_GameControllerClose(controller);
+    return;
+  }
+  controllers_.emplace(instance, controller);
+  const char* name = SDL_GameControllerName(controller);
+  Log::Info(std::string("Game controller connected: ") + (name != nullptr ? name : "unnamed"));
+}
+
+void SdlBackend::CloseController(SDL_JoystickID instance) {
+  const auto found = controllers_.find(instance);
+  if (found == controllers_.end())
+    return;
+  SDL_GameControllerClose(found->second);
+  controllers_.erase(found);
+  // Whatever it held goes back to rest; no release will come from it.
+  if (input_ != nullptr)
+    input_->ReleaseGamepad();
+}
+
+void SdlBackend::HandleControllerEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenController(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      CloseController(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (const auto axis = AxisFromSdl(event.caxis.axis); axis && input_ != nullptr)
+        input_->GamepadAxisMoved(*axis, AxisValue(*axis, event.caxis.value));
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const auto button = ButtonFromSdl(event.cbutton.button); button && input_ != nullptr) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+          input_->GamepadButtonDown(*button);
+        } else {
+          input_->GamepadButtonUp(*button);
+        }
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void SdlBackend::SetPaused(Runtime& runtime, bool paused) {
@@ -279,6 +404,13 @@ void SdlBackend::PollEvents(Runtime& runtime) {
         }
         break;
       }
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERAXISMOTION:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        HandleControllerEvent(event);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (input_ == nullptr || event.key.repeat != 0)

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop backend on SDL2: a resizable, high-DPI window (portrait phone shape by default) with
 // an OpenGL 3.3 core context (or ES 3.0), vsync, mouse and touch as pointer events, keys, the app's
-// pause and resume on minimise or focus loss, quit, and a screenshot of the last frame.
+// pause and resume on minimise or focus loss, quit, a screenshot of the last frame, and game
+// controllers (sticks, triggers and buttons) plugged in before or while the game runs.
 
 #include <SDL.h>
 
@@ -60,6 +61,9 @@ class SdlBackend final : public PlatformBackend {
   void SetPaused(Runtime& runtime, bool paused);
   glm::vec2 MouseToScreen(int x, int y) const;
   int FingerSlot(SDL_FingerID finger, bool assign);
+  void OpenController(int deviceIndex);
+  void CloseController(SDL_JoystickID instance);
+  void HandleControllerEvent(const SDL_Event& event);
   void WriteScreenshot();
 
   SDL_Window* window_;
@@ -69,6 +73,7 @@ class SdlBackend final : public PlatformBackend {
   Input* input_ = nullptr;
   Runtime* runtime_ = nullptr;
   std::unordered_map<SDL_FingerID, int> fingers_;
+  std::unordered_map<SDL_JoystickID, SDL_GameController*> controllers_;
   std::uint64_t lastCounter_ = 0;
   long presented_ = 0;
   bool paused_ = false;
