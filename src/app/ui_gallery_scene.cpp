@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ui_gallery_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/templates.h"
@@ -31,9 +30,12 @@
 #include "game/framework/ui_animation/adjust_rect_transform_for_safe_area.h"
 #include "game/framework/ui_animation/ui_animation.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
+#include "game/ui/game_widgets.h"
 
 namespace loftwing::app {
 namespace {
+
+namespace gallery = game::widgets;
 
 using engine::RectTransform;
 using engine::TextAnchor;

@@ -12,27 +12,18 @@ const std::string kGameFlowPopup(Name(PopupId::game_flow));
 
 void LevelScreen::Awake() {
   finishLine_ = gameObject().GetComponentInChildren<game::FinishLine>(true);
+  using Events = GameConstants::LEVEL_EVENTS;
+  subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_STARTED, &LevelScreen::ShowGameFlow);
+  subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_PLAY_ON, &LevelScreen::ShowGameFlow);
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
+                                    &LevelScreen::OnGliderLaunched);
 }
 
 void LevelScreen::Start() {
   EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::UPDATE_COIN_TEXT, EventParam());
 }
 
-void LevelScreen::OnEnable() {
-  EventManager::StartListening(GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                               EventHandler(this, &LevelScreen::OnLevelStarted));
-  EventManager::StartListening(GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
-                               EventHandler(this, &LevelScreen::OnGliderLaunched));
-}
-
-void LevelScreen::OnDisable() {
-  EventManager::StopListening(GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                              EventHandler(this, &LevelScreen::OnLevelStarted));
-  EventManager::StopListening(GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
-                              EventHandler(this, &LevelScreen::OnGliderLaunched));
-}
-
-void LevelScreen::OnLevelStarted(const EventParam&) {
+void LevelScreen::ShowGameFlow(const EventParam&) {
   if (PopupManager* popups = PopupManager::Instance())
     popups->Show(kGameFlowPopup);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The root of a level on screen: holds the level's data and its finish line, and shows the game
-// flow popup when the level starts, hiding it when the glider is launched.
+// flow popup when the level starts (and again when a play-on gives another go), hiding it when the
+// glider is launched.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/flight/finish_line.h"
 #include "game/flow/level_model.h"
 #include "game/framework/events/event_param.h"
+#include "game/framework/events/event_subscription.h"
 
 namespace loftwing::game {
 
@@ -14,8 +16,6 @@ class LevelScreen : public engine::Component {
  public:
   void Awake() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
   // The first finish line among the screen's children, found at creation; nullptr when none.
   game::FinishLine* finishLine() const { return finishLine_.get(); }
@@ -23,10 +23,11 @@ class LevelScreen : public engine::Component {
   LevelDataSO LevelData;
 
  private:
-  void OnLevelStarted(const EventParam& param);
+  void ShowGameFlow(const EventParam& param);
   void OnGliderLaunched(const EventParam& param);
 
   engine::Ref<game::FinishLine> finishLine_;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace loftwing::game

@@ -3,6 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "game/flight/glider_builder.h"
+#include "game/flight/hud/flight_hud.h"
+#include "game/flight/landing/flight_landing.h"
 #include "game/flow/level_screen.h"
 #include "game/framework/log/logger.h"
 #include "game/world/course/course_builder.h"
@@ -11,6 +13,10 @@ namespace loftwing::game {
 namespace {
 // Height of the glider's centre above the pad: its lowest wing clears the grass.
 constexpr float kGliderRestHeight = 0.6f;
+
+// What a level screen carries beside its course and glider, each a template of the part of the
+// game that owns it, built from the screen's parameters. A piece nobody registered is left out.
+constexpr const char* kLevelScreenPieces[] = {kFlightHudTemplate, kFlightLandingTemplate};
 }  // namespace
 
 void RegisterLevelScreenTemplate(engine::Templates& templates) {
@@ -36,6 +42,10 @@ void RegisterLevelScreenTemplate(engine::Templates& templates) {
                 {0.0f, built.HeightAt(built.launchCenterZ) + kGliderRestHeight,
                  built.launchCenterZ});
           }
+        }
+        for (const char* piece : kLevelScreenPieces) {
+          if (context.runtime.templates().IsRegistered(piece))
+            context.runtime.templates().Instantiate(piece, &root.transform(), context.data);
         }
         return root;
       });

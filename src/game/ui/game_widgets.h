@@ -1,6 +1,6 @@
 #pragma once
-// The look of the UI gallery, built from shapes and the game's fonts: sky backdrop, rounded game
-// buttons with a darker bottom edge, pills, coins, labels with a soft shadow. Sizes are canvas
+// The look of the game's screens, built from shapes and the game's fonts: sky backdrop, rounded
+// game buttons with a darker bottom edge, pills, coins, labels with a soft shadow. Sizes are canvas
 // units of the 1080 x 1920 reference screen; positions are from the parent's centre.
 
 #include <glm/vec2.hpp>
@@ -20,7 +20,7 @@ class RectTransform;
 class Transform;
 }  // namespace loftwing::engine
 
-namespace loftwing::app::gallery {
+namespace loftwing::game::widgets {
 
 // The palette of the game's screens.
 namespace palette {
@@ -54,6 +54,9 @@ inline constexpr const char* kMusic = "\xEF\x80\x81";
 inline constexpr const char* kMobile = "\xEF\x84\x8B";
 inline constexpr const char* kTimes = "\xEF\x80\x8D";
 inline constexpr const char* kTrophy = "\xEF\x82\x91";
+inline constexpr const char* kFlag = "\xEF\x80\xA4";
+inline constexpr const char* kPlane = "\xEF\x81\xB2";
+inline constexpr const char* kHandPointer = "\xEF\x82\xA6";
 }  // namespace icons
 
 // A vertical blend from `bottom` to `top` across the rectangle.
@@ -106,4 +109,4 @@ engine::Button& RoundButton(engine::Transform& parent, const std::string& name, 
 // A gold coin with its outline and a "$".
 engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float diameter);
 
-}  // namespace loftwing::app::gallery
+}  // namespace loftwing::game::widgets

@@ -1,4 +1,4 @@
-#include "app/ui_gallery_widgets.h"
+#include "game/ui/game_widgets.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/ui_animation/ui_animation.h"
 
-namespace loftwing::app::gallery {
+namespace loftwing::game::widgets {
 namespace {
 
 constexpr int kGradientBands = 48;
@@ -54,8 +54,8 @@ void PressScale::OnPointerUp(const engine::PointerEventData& /*event*/) {
 }
 
 void PressScale::ScaleTo(float scale) {
-  game::UIAnimation::ScaleX(gameObject(), scale, kPressSeconds).Play();
-  game::UIAnimation::ScaleY(gameObject(), scale, kPressSeconds).Play();
+  UIAnimation::ScaleX(gameObject(), scale, kPressSeconds).Play();
+  UIAnimation::ScaleY(gameObject(), scale, kPressSeconds).Play();
 }
 
 engine::RectTransform& Box(engine::Transform& parent, const std::string& name, glm::vec2 center,
@@ -144,4 +144,4 @@ engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float d
   return root;
 }
 
-}  // namespace loftwing::app::gallery
+}  // namespace loftwing::game::widgets

@@ -1,0 +1,14 @@
+#pragma once
+// The "FlightHud" template: the level screen's display in flight, on a canvas of its own: the
+// speedometer and the distance at the top, the level's progress bar with the glider icon up the
+// right edge. Everything waits hidden for the launch.
+
+#include "engine/core/fwd.h"
+
+namespace loftwing::game {
+
+inline constexpr const char* kFlightHudTemplate = "FlightHud";
+
+void RegisterFlightHudTemplate(engine::Templates& templates);
+
+}  // namespace loftwing::game
