@@ -12,8 +12,10 @@ namespace loftwing::game {
 
 class FlightArea : public engine::Component {
  public:
-  // Where a glider waits for its launch, world.
+  // Where a glider waits for its launch, world, and how far its nose points up (degrees): it
+  // waits on a cradle of that pitch, and leaves along its nose.
   glm::vec3 gliderSpawnPosition{0.0f};
+  float launchPitch = 0.0f;
   // The glider design the level flies ("Gliders/Classic").
   std::string gliderDesign;
   // The launch field the glider may be dragged about, world x and z.

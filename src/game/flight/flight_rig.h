@@ -14,8 +14,6 @@
 namespace loftwing::game {
 
 inline constexpr const char* kFlightRigTemplate = "FlightRig";
-// The layer of the glider's colliders, which the pick ray looks for.
-inline constexpr int kGliderLayer = 8;
 
 // Registers "FlightRig" and the "Glider" template it builds on.
 void RegisterFlightTemplates(engine::Templates& templates);

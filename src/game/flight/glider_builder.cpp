@@ -1,13 +1,19 @@
 #include "game/flight/glider_builder.h"
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "game/flight/glider/glider_controller.h"
+#include "game/flight/glider/glider_flying_system.h"
+#include "game/flight/glider/glider_part.h"
 #include "game/flight/glider_design.h"
 #include "game/framework/log/logger.h"
 
@@ -15,6 +21,8 @@ namespace loftwing::game {
 namespace {
 
 constexpr const char* kTag = "GliderBuilder";
+// Steering torques meet this much resistance, so the glider answers the stick without spinning.
+constexpr float kAngularDrag = 6.0f;
 
 engine::MeshPtr meshOf(const GliderPiece& piece) {
   switch (piece.shape) {
@@ -63,6 +71,48 @@ GliderDesign loadDesign(const engine::Runtime& runtime, const std::string& path)
   return std::move(design).value();
 }
 
+// The object a piece goes under: its part, or the part's child for its group.
+engine::GameObject& holderOf(engine::Scene& scene, engine::GameObject& part,
+                             const GliderPiece& piece,
+                             std::map<std::string, engine::GameObject*>& groups) {
+  if (piece.group.empty())
+    return part;
+  auto found = groups.find(piece.group);
+  if (found == groups.end()) {
+    engine::GameObject& group = scene.CreateObject(piece.group, &part.transform());
+    group.setLayer(kGliderLayer);
+    group.transform().SetLocalPosition(piece.position);
+    found = groups.emplace(piece.group, &group).first;
+  }
+  return *found->second;
+}
+
+void buildPart(engine::Scene& scene, engine::GameObject& partObject, const GliderPartDesign& part,
+               GliderController& controller) {
+  std::map<std::string, engine::GameObject*> groups;
+  for (const GliderPiece& piece : part.pieces) {
+    engine::GameObject& holder = holderOf(scene, partObject, piece, groups);
+    engine::GameObject& pieceObject = scene.CreateObject("Piece", &holder.transform());
+    pieceObject.setLayer(kGliderLayer);
+    // Piece positions are the part's; a group sits at its first piece.
+    const glm::vec3 holderOffset =
+        &holder == &partObject ? glm::vec3(0.0f) : holder.transform().localPosition();
+    pieceObject.transform().SetLocalPosition(piece.position - holderOffset);
+    pieceObject.transform().SetLocalEulerAngles(piece.rotation);
+    engine::Material material;
+    material.color = piece.color;
+    pieceObject.AddComponent<engine::MeshRenderer>(meshOf(piece), material);
+    addCollider(pieceObject, piece);
+    if (piece.spins && &holder != &partObject &&
+        std::find(controller.propellers.begin(), controller.propellers.end(), &holder) ==
+            controller.propellers.end()) {
+      controller.propellers.emplace_back(&holder);
+    }
+  }
+  if (part.spins)
+    controller.propellers.emplace_back(&partObject);
+}
+
 }  // namespace
 
 void RegisterGliderTemplate(engine::Templates& templates) {
@@ -74,19 +124,22 @@ void RegisterGliderTemplate(engine::Templates& templates) {
                 : std::string(kDefaultGliderDesign);
         const GliderDesign design = loadDesign(context.runtime, path);
         engine::GameObject& glider = context.scene.CreateObject("Glider", context.parent);
+        glider.setLayer(kGliderLayer);
+        auto& body = glider.AddComponent<engine::Rigidbody>();
+        body.setAngularDrag(kAngularDrag);
+        glider.AddComponent<Glider>();
+        glider.AddComponent<GliderFlyingSystem>();
+        auto& controller = glider.AddComponent<GliderController>();
         for (const GliderPartDesign& part : design.parts) {
           engine::GameObject& partObject =
               context.scene.CreateObject(std::string(Name(part.part)), &glider.transform());
-          for (const GliderPiece& piece : part.pieces) {
-            engine::GameObject& pieceObject =
-                context.scene.CreateObject("Piece", &partObject.transform());
-            pieceObject.transform().SetLocalPosition(piece.position);
-            pieceObject.transform().SetLocalEulerAngles(piece.rotation);
-            engine::Material material;
-            material.color = piece.color;
-            pieceObject.AddComponent<engine::MeshRenderer>(meshOf(piece), material);
-            addCollider(pieceObject, piece);
-          }
+          partObject.setLayer(kGliderLayer);
+          auto& gliderPart = partObject.AddComponent<GliderPart>();
+          gliderPart.partModel.gliderPartName = part.part;
+          controller.gliderParts.emplace_back(&gliderPart);
+          buildPart(context.scene, partObject, part, controller);
+          // Parts wait closed until the glider upgrade opens them; the body is always there.
+          partObject.SetActive(part.part == GliderPartName::Body);
         }
         return glider;
       });

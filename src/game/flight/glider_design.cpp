@@ -87,6 +87,11 @@ engine::Result<GliderDesign> ParseGliderDesign(const json& design) {
         return Parsed::Fail("a piece of " + name + " needs a size above 0");
       }
       piece.collides = pieceNode.value("collides", true);
+      piece.spins = pieceNode.value("spins", false);
+      const json& group = pieceNode.contains("group") ? pieceNode["group"] : json("");
+      if (!group.is_string())
+        return Parsed::Fail("a piece of " + name + " has a group that is not a name");
+      piece.group = group.get<std::string>();
       partDesign.pieces.push_back(piece);
     }
     if (partDesign.pieces.empty())

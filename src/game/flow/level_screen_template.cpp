@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "game/flight/glider_builder.h"
+#include "game/flight/flight_rig.h"
 #include "game/flight/hud/flight_hud.h"
 #include "game/flight/landing/flight_landing.h"
 #include "game/flow/level_screen.h"
@@ -11,10 +11,7 @@
 
 namespace loftwing::game {
 namespace {
-// Height of the glider's centre above the pad: its lowest wing clears the grass.
-constexpr float kGliderRestHeight = 0.6f;
-
-// What a level screen carries beside its course and glider, each a template of the part of the
+// What a level screen carries beside its course and flight rig, each a template of the part of the
 // game that owns it, built from the screen's parameters. A piece nobody registered is left out.
 constexpr const char* kLevelScreenPieces[] = {kFlightHudTemplate, kFlightLandingTemplate};
 }  // namespace
@@ -32,17 +29,9 @@ void RegisterLevelScreenTemplate(engine::Templates& templates) {
         }
         const CourseDesc built = course ? course.value() : CourseDesc{};
         BuildCourse(context.scene, &root.transform(), built);
-        if (context.data.is_object() && context.data.contains("glider")) {
-          // The level's glider waits on the launch field.
-          engine::GameObject* glider = context.runtime.templates().Instantiate(
-              kGliderTemplate, &root.transform(),
-              {{"design", context.data.value("glider", std::string())}});
-          if (glider != nullptr) {
-            glider->transform().SetLocalPosition(
-                {0.0f, built.HeightAt(built.launchCenterZ) + kGliderRestHeight,
-                 built.launchCenterZ});
-          }
-        }
+        // The level's glider on its launch field, its sling, cameras and controls.
+        context.runtime.templates().Instantiate(kFlightRigTemplate, &root.transform(),
+                                                course ? context.data : nlohmann::json::object());
         for (const char* piece : kLevelScreenPieces) {
           if (context.runtime.templates().IsRegistered(piece))
             context.runtime.templates().Instantiate(piece, &root.transform(), context.data);

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "game/flight/glider_builder.h"
+#include "game/framework/events/event_manager.h"
 #include "game/progression/glider_table_json.h"
 #include "support/headless_test.h"
 
@@ -18,7 +19,10 @@ using nlohmann::json;
 
 class GliderDesignTest : public HeadlessTest {
  protected:
-  GliderDesignTest() { game::RegisterGliderTemplate(runtime().templates()); }
+  GliderDesignTest() {
+    runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
+    game::RegisterGliderTemplate(runtime().templates());
+  }
 };
 
 TEST_F(GliderDesignTest, TheShippedGliderHasEveryPartTheLevelsCanOpen) {

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/flight/glider_builder.h"
+#include "game/flight/flight_rig.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_screen.h"
@@ -35,7 +35,7 @@ class GameControllerTest : public HeadlessTest {
   // The game scene's flow objects; with `failedPopup` the "level_failed" popup is registered.
   void Launch(bool failedPopup) {
     game::RegisterLevelScreenTemplate(runtime().templates());
-    game::RegisterGliderTemplate(runtime().templates());
+    game::RegisterFlightTemplates(runtime().templates());
     runtime().scenes().Register("Game", [failedPopup](engine::Scene& scene) {
       engine::Runtime& rt = scene.runtime();
       scene.CreateObject("SaveManager").AddComponent<game::SaveManager>();

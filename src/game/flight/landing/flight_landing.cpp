@@ -11,7 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "game/flight/flight_rig.h"
+#include "game/flight/glider_builder.h"
 #include "game/flight/landing/flag.h"
 #include "game/flight/landing/flag_controller.h"
 #include "game/flight/landing/flight_summary_canvas.h"
