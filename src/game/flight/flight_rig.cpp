@@ -176,13 +176,13 @@ Views BuildCameras(Scene& scene, Transform& parent, const Layout& layout) {
   views.start->transform().LookAt(aim);
 
   views.launch = &AddView(scene, parent, "VcamLaunch", 55.0f);
-  views.launch->followOffset = {0.0f, 2.6f, -7.5f};
+  views.launch->followOffset = {0.0f, 2.2f, -6.5f};
   views.launch->followDamping = {0.35f, 0.45f, 0.25f};
   views.launch->lookAtOffset = {0.0f, 0.3f, 6.0f};
   views.launch->lookAtDamping = 0.15f;
   // Before launch the chase view waits behind the glider on its pad.
   views.launch->transform().SetPosition(
-      {0.0f, layout.ground + kGliderRestHeight + 2.6f, layout.gliderZ - 7.5f});
+      {0.0f, layout.ground + kGliderRestHeight + 2.2f, layout.gliderZ - 6.5f});
 
   views.crash = &AddView(scene, parent, "VcamCrash", 50.0f);
   views.crash->followOffset = {4.5f, 3.8f, -7.0f};

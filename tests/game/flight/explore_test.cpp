@@ -25,6 +25,7 @@ TEST_F(FlightTest, Explore) {
     if (i % 15 == 0) {
       auto p = glider().GetBodyPart()->transform().position();
       auto v = glider().flightBody()->velocity();
+      std::printf("props %zu rot %.1f ", glider().propellers.size(), glider().propellers.empty() || !glider().propellers[0] ? -1.0f : glider().propellers[0]->transform().localEulerAngles().z);
       std::printf("t %.2f pos %.1f %.1f %.1f v %.1f %.1f %.1f speed %.1f crashed %d\n", i / 60.0,
                   p.x, p.y, p.z, v.x, v.y, v.z, flight().GetFlyingSpeed(), flight().IsCrashed());
     }

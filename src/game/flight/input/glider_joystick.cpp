@@ -25,11 +25,10 @@ void GliderJoystick::SetEnabled(bool enabled) {
   isJoystickEnabled_ = enabled;
   if (engine::Image* area = image_.get())
     area->raycastTarget = enabled;
-  if (!enabled) {
+  if (!enabled)
     held_ = false;
-    if (kind != Kind::Fixed)
-      ShowBase(false);
-  }
+  // Off, the stick is not shown at all; on, a fixed base waits where it is.
+  ShowBase(enabled && kind == Kind::Fixed);
 }
 
 void GliderJoystick::OnGliderLaunched(const EventParam&) {
