@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/flight_scene.h"
+#include "app/game_scene.h"
 #include "app/sandbox_scene.h"
 #include "app/ui_gallery_scene.h"
 #include "engine/core/game_object.h"
@@ -62,6 +63,7 @@ void buildBootScene(engine::Scene& scene, const std::string& firstScene) {
 void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene) {
   runtime.scenes().Register(
       kBootSceneName, [firstScene](engine::Scene& scene) { buildBootScene(scene, firstScene); });
+  RegisterGameScene(runtime);
   RegisterSandboxScene(runtime);
   RegisterFlightScenes(runtime);
   RegisterUiGalleryScene(runtime);
