@@ -89,9 +89,10 @@ void BuildFlightScene(Scene& scene, bool demo) {
   scene.CreateObject("LevelManager").AddComponent<game::LevelManager>().dontDestroyOnLoad = false;
   auto& powerups = scene.CreateObject("PowerupManager").AddComponent<game::PowerupManager>();
   powerups.dontDestroyOnLoad = false;
-  powerups.models = {
-      Powerup("Launch", game::PowerupType::SlingShot), Powerup("Glider", game::PowerupType::Glider),
-      Powerup("Income", game::PowerupType::Income), Powerup("Height", game::PowerupType::Height)};
+  powerups.models = {Powerup("Launch", game::PowerupType::SlingShot),
+                     Powerup("Glider", game::PowerupType::Glider),
+                     Powerup("Income", game::PowerupType::Income),
+                     Powerup("Height", game::PowerupType::Height)};
   scene.CreateObject("GliderEvolveManager")
       .AddComponent<game::GliderEvolveManager>()
       .dontDestroyOnLoad = false;
