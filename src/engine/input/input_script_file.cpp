@@ -76,6 +76,14 @@ std::string_view NextWord(std::string_view& rest) {
   return word;
 }
 
+// The word in double quotes, for messages.
+std::string Quoted(std::string_view word) {
+  std::string text(1, '"');
+  text.append(word);
+  text += '"';
+  return text;
+}
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view word) {
   Number value{};
@@ -92,7 +100,7 @@ Result<ScriptedInput> ParseEvent(std::string_view line) {
   const std::string_view frameWord = NextWord(line);
   const std::optional<std::uint64_t> frame = ParseNumber<std::uint64_t>(frameWord);
   if (!frame)
-    return Parsed::Fail("\"" + std::string(frameWord) + "\" is not a frame number");
+    return Parsed::Fail(Quoted(frameWord) + " is not a frame number");
   if (*frame == 0)
     return Parsed::Fail("frames are counted from 1");
   event.frame = *frame;
@@ -101,14 +109,14 @@ Result<ScriptedInput> ParseEvent(std::string_view line) {
   if (action == "key") {
     const std::string_view direction = NextWord(line);
     if (direction != "down" && direction != "up")
-      return Parsed::Fail("a key goes \"down\" or \"up\", not \"" + std::string(direction) + "\"");
+      return Parsed::Fail("a key goes \"down\" or \"up\", not " + Quoted(direction));
     event.kind = direction == "down" ? ScriptedInput::Kind::KeyDown : ScriptedInput::Kind::KeyUp;
     const std::string_view name = Trim(line);
     if (name.empty())
       return Parsed::Fail("the key has no name");
     const std::optional<Key> key = KeyFromSdlName(name);
     if (!key)
-      return Parsed::Fail("unknown key \"" + std::string(name) + "\"");
+      return Parsed::Fail("unknown key " + Quoted(name));
     event.key = *key;
     return Parsed::Ok(event);
   }
@@ -120,19 +128,19 @@ Result<ScriptedInput> ParseEvent(std::string_view line) {
   } else if (action == "up") {
     event.kind = ScriptedInput::Kind::PointerUp;
   } else {
-    return Parsed::Fail("unknown event \"" + std::string(action) + "\" (down, move, up or key)");
+    return Parsed::Fail("unknown event " + Quoted(action) + " (down, move, up or key)");
   }
   for (float* coordinate : {&event.windowFraction.x, &event.windowFraction.y}) {
     const std::string_view word = NextWord(line);
     const std::optional<float> value = ParseNumber<float>(word);
     if (!value)
-      return Parsed::Fail("\"" + std::string(word) + "\" is not a window fraction");
+      return Parsed::Fail(Quoted(word) + " is not a window fraction");
     if (!(*value >= 0.0f && *value <= 1.0f))
       return Parsed::Fail(std::string(word) + " is outside the window (0 to 1)");
     *coordinate = *value;
   }
   if (!Trim(line).empty())
-    return Parsed::Fail("unexpected \"" + std::string(Trim(line)) + "\" after the position");
+    return Parsed::Fail("unexpected " + Quoted(Trim(line)) + " after the position");
   return Parsed::Ok(event);
 }
 

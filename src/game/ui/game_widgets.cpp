@@ -58,6 +58,13 @@ void PressScale::ScaleTo(float scale) {
   UIAnimation::ScaleY(gameObject(), scale, kPressSeconds).Play();
 }
 
+void LabelShadow::LateUpdate() {
+  const engine::Text* source = label.get();
+  auto* shadow = gameObject().GetComponent<engine::Text>();
+  if (source != nullptr && shadow != nullptr && shadow->text != source->text)
+    shadow->text = source->text;
+}
+
 engine::RectTransform& Box(engine::Transform& parent, const std::string& name, glm::vec2 center,
                            glm::vec2 size) {
   engine::RectTransform& rect = engine::RectTransform::Create(RuntimeOf(parent), name, &parent);
@@ -102,9 +109,12 @@ engine::Text& Label(engine::Transform& parent, const std::string& name, const st
     made.raycastTarget = false;
     return made;
   };
-  if (shadow)
-    make(name + " shadow", center + glm::vec2(0.0f, -4.0f), kShadow);
-  return make(name, center, color);
+  engine::Text* shadowed =
+      shadow ? &make(name + " shadow", center + glm::vec2(0.0f, -4.0f), kShadow) : nullptr;
+  engine::Text& label = make(name, center, color);
+  if (shadowed != nullptr)
+    shadowed->gameObject().AddComponent<LabelShadow>().label = &label;
+  return label;
 }
 
 engine::Button& GameButton(engine::Transform& parent, const std::string& name,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/render/color.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
@@ -78,6 +79,14 @@ class PressScale final : public engine::Component,
 
  private:
   void ScaleTo(float scale);
+};
+
+// Keeps a label's soft shadow saying what the label says, for labels whose text changes.
+class LabelShadow final : public engine::Component {
+ public:
+  engine::Ref<engine::Text> label;
+
+  void LateUpdate() override;
 };
 
 struct ButtonLook {

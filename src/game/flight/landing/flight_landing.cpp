@@ -85,7 +85,7 @@ void BuildSummary(engine::Runtime& runtime, engine::Transform& parent) {
       Label(income.transform(), "value", "1.0x", {0.0f, 6.0f}, {330.0f, 130.0f}, fonts::kTitle,
             80.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
 
-  engine::CanvasGroup& reward = Group(rect, "Reward", {0.0f, 460.0f}, {620.0f, 220.0f});
+  engine::CanvasGroup& reward = Group(rect, "Reward", {0.0f, 220.0f}, {620.0f, 220.0f});
   widgets::Decor(reward.transform(), "card", {0.0f, 0.0f}, {620.0f, 220.0f},
                  engine::Color(1.0f, 1.0f, 1.0f, 0.95f), 60.0f);
   widgets::Coin(reward.transform(), {-190.0f, 0.0f}, 130.0f);
