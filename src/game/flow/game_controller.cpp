@@ -202,6 +202,9 @@ void GameController::onLevelFailed(const EventParam& param) {
 
 void GameController::onPlayOn(const EventParam&) {
   levelCheck = false;
+  // The player was given another go: the level does not lead on by itself any more.
+  StopRoutine(pendingLeadOn_);
+  pendingLeadOn_ = {};
 }
 
 bool GameController::PopupRegistered(PopupId popup) {
