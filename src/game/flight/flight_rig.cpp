@@ -301,7 +301,8 @@ GameObject& BuildRig(const engine::TemplateContext& context) {
   auto& steering = joystick.gameObject().AddComponent<GliderJoystickController>();
   steering.dynamicJoystick = &joystick;
   if (glider != nullptr) {
-    steering.glider = glider->GetGliderFlyingSystem();
+    // The glider's own creation step has not run yet: its parts are found on it directly.
+    steering.glider = glider->gameObject().GetComponent<GliderFlyingSystem>();
     sling.GetComponent<SlingShotController>()->glider = &glider->gameObject();
     // The chase view waits on the glider from the start, so the first blend lands behind it.
     GliderPart* body = glider->GetBodyPart();

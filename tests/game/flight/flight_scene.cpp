@@ -70,7 +70,29 @@ const game::EventParam* FlightEvents::Last(const std::string& name) const {
   return nullptr;
 }
 
-void FlightTest::StartLevel(bool start) {
+void FlightTest::StartLevel(bool start, int levelIndex, int gliderSteps, int slingStages) {
+  if (levels == nullptr)
+    LoadGame();
+  if (screen != nullptr) {
+    runtime().Destroy(screen->gameObject());
+    RunFrames(1);
+  }
+  if (levelIndex != levels->levelIndex) {
+    levels->levelIndex = levelIndex;
+    levels->LoadLevel(levelIndex);
+  }
+  powerups->GetModel(game::PowerupType::Glider)->localLevel = gliderSteps;
+  powerups->GetModel(game::PowerupType::SlingShot)->addedPartCount = slingStages;
+  const game::LevelScreenTemplate* level = levels->GetLevelScreen();
+  ASSERT_NE(level, nullptr);
+  screen = game::InstantiateLevelScreen(runtime(), *level, nullptr);
+  ASSERT_NE(screen, nullptr);
+  RunFrames(1);
+  if (start)
+    SendLevelStarted();
+}
+
+void FlightTest::LoadGame() {
   game::RegisterLevelScreenTemplate(runtime().templates());
   game::RegisterFlightTemplates(runtime().templates());
   runtime().scenes().Register("Game", [](engine::Scene& scene) {
@@ -92,19 +114,21 @@ void FlightTest::StartLevel(bool start) {
   balance = game::FlightBalanceManager::Instance();
   ASSERT_TRUE(levels != nullptr && powerups != nullptr && evolve != nullptr && balance != nullptr);
   events.Listen();
-  const game::LevelScreenTemplate* level = levels->GetLevelScreen();
-  ASSERT_NE(level, nullptr);
-  screen = game::InstantiateLevelScreen(runtime(), *level, nullptr);
-  ASSERT_NE(screen, nullptr);
-  RunFrames(1);
-  if (start)
-    SendLevelStarted();
 }
 
 void FlightTest::SendLevelStarted() {
   game::EventManager::TriggerEvent(Level::LEVEL_STARTED,
                                    game::EventParam({.paramInt = 1, .paramStr = "Level"}));
   RunFrames(1);
+}
+
+std::vector<std::string> FlightTest::OpenParts() const {
+  std::vector<std::string> open;
+  for (const auto& part : glider().gliderParts) {
+    if (part && part->IsOpened())
+      open.emplace_back(game::Name(part->PartModel().gliderPartName));
+  }
+  return open;
 }
 
 game::GliderController& FlightTest::glider() const {
@@ -134,11 +158,27 @@ void FlightTest::EnterLaunchMode() {
 
 void FlightTest::DragGliderTo(const glm::vec3& to, int frames) {
   const glm::vec3 from = glider().GetBodyPart()->transform().position();
-  const int end = engine::ScriptDrag(input(), ScreenOf(from), ScreenOf(to), frames);
-  RunFrames(end + 1);
+  // The release is the last frame run: its launch has not been stepped yet.
+  RunFrames(engine::ScriptDrag(input(), ScreenOf(from), ScreenOf(to), frames));
+}
+
+void FlightTest::PressOnGlider() {
+  input().PointerDown(0, ScreenOf(glider().GetBodyPart()->transform().position()));
+  RunFrames(1);
+}
+
+void FlightTest::LiftFinger() {
+  input().PointerUp(0, input().lastPointerPosition());
+  RunFrames(1);
+}
+
+void FlightTest::FlyUntilCrashed() {
+  PullBackAndRelease();
+  ASSERT_TRUE(RunUntil([this] { return flight().IsCrashed(); }, 60 * 30));
 }
 
 void FlightTest::PullBackAndRelease(float share) {
+  EnterLaunchMode();
   const glm::vec3 at = glider().transform().position();
   const float back = player().minZ;
   DragGliderTo({at.x, at.y, at.z + (back - at.z) * share});

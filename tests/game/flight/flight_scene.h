@@ -54,9 +54,12 @@ class FlightEvents {
 
 class FlightTest : public HeadlessTest {
  protected:
-  // Loads the game scene and builds the current level's screen; LEVEL_STARTED when `start`.
-  void StartLevel(bool start = true);
+  // Loads the game scene (once) and builds a new screen of the level at `levelIndex` (zero-based)
+  // after the powerup counts are set; LEVEL_STARTED when `start`.
+  void StartLevel(bool start = true, int levelIndex = 0, int gliderSteps = 1, int slingStages = 0);
+  std::vector<std::string> OpenParts() const;
   void SendLevelStarted();
+  void LoadGame();
 
   game::GliderController& glider() const;
   game::GliderFlyingSystem& flight() const;
@@ -70,8 +73,14 @@ class FlightTest : public HeadlessTest {
   // Drags the glider from where it stands to `to` on the drag plane over `frames` frames, then
   // lets go; runs the frames.
   void DragGliderTo(const glm::vec3& to, int frames = 12);
-  // Pulls the glider back to the field's back limit and lets go; runs until launched.
+  // In launch mode, pulls the glider back by `share` of the way to the field's back limit and lets
+  // go.
   void PullBackAndRelease(float share = 1.0f);
+  // A finger down on the glider's body (one frame), and lifted where it last was.
+  void PressOnGlider();
+  void LiftFinger();
+  // A full pull, then the flight until the ground.
+  void FlyUntilCrashed();
   // Runs frames until `done` or `maxFrames` have passed; false on the timeout.
   template <class Done>
   bool RunUntil(Done done, int maxFrames) {

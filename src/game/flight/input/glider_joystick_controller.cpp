@@ -32,7 +32,7 @@ void GliderJoystickController::Update() {
 
 void GliderJoystickController::OnGliderRespawned(const EventParam& param) {
   GliderController* fresh = param.paramGliderController.get();
-  glider = fresh != nullptr ? fresh->GetGliderFlyingSystem() : nullptr;
+  glider = fresh != nullptr ? fresh->gameObject().GetComponent<GliderFlyingSystem>() : nullptr;
 }
 
 }  // namespace loftwing::game
