@@ -21,7 +21,7 @@ class GliderFlyingSystem;
 
 class Speedometer : public engine::Component {
  public:
-  static constexpr float kKilometresPerHourPerMetrePerSecond = 3.6f;
+  static constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
   static constexpr float kFadeTime = 0.3f;
 
   // The speed as the label writes it: whole km/h, truncated.
