@@ -134,7 +134,8 @@ TEST_F(GameControllerTest, ResultsFromAScreenThatIsNoLongerOnStageAreIgnored) {
   levels->LevelTryAgainClicked();
   RunFrames(FramesFor(0.1f));
   EXPECT_FALSE(old.alive());
-  Result(Events::LEVEL_FAILED, old.unchecked());
+  // A sender that is gone names no screen on stage.
+  game::EventManager::TriggerEvent(Events::LEVEL_FAILED, game::EventParam({.paramObj = old}));
   Result(Events::LEVEL_FAILED);
   Result(Events::LEVEL_COMPLETED);
   EXPECT_FALSE(controller->levelCheck) << "no screen is on stage while the next one is built";
