@@ -19,7 +19,7 @@ void TakeTouches(engine::CanvasGroup& group, bool take) {
   group.interactable = take;
 }
 
-// Shown at alpha 0 and faded in over `seconds`; `then` runs when the fade is done.
+// Shown at alpha 0 and faded in over `seconds`; the fade is returned for what follows it.
 engine::Tween& FadeIn(engine::CanvasGroup& group, float seconds) {
   engine::TweenManager::Of(group.runtime()).Kill(group);
   group.alpha = 0.0f;
