@@ -72,9 +72,12 @@ void BuildLoadingOverlay(Scene& scene) {
   auto& sky = backdrop.gameObject().AddComponent<game::widgets::VerticalGradient>();
   sky.top = palette::kSkyTop;
   sky.bottom = palette::kSkyBottom;
+  game::widgets::Label(canvas.transform(), "Plane", game::widgets::icons::kPlane, {0.0f, 260.0f},
+                       {300.0f, 300.0f}, engine::fonts::kIcons, 200.0f, palette::kWhite,
+                       engine::TextAnchor::MiddleCenter, true);
   engine::Text& caption = game::widgets::Label(
-      canvas.transform(), "Caption", "", {0.0f, 40.0f}, {1000.0f, 320.0f}, engine::fonts::kTitle,
-      84.0f, palette::kWhite, engine::TextAnchor::MiddleCenter, true);
+      canvas.transform(), "Caption", "", {0.0f, -20.0f}, {1000.0f, 320.0f}, engine::fonts::kTitle,
+      110.0f, palette::kWhite, engine::TextAnchor::MiddleCenter, true);
   auto& cutScene = AddManager<game::CutSceneController>(scene, "CutScene");
   cutScene.cutSceneCanvas = &canvas.gameObject();
   cutScene.textLoading = &caption;
