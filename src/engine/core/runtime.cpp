@@ -53,8 +53,8 @@ void Runtime::ForEachSystem(Hook&& hook) {
 
 void Runtime::CollectLiveComponents() {
   live_.clear();
-  for (Scene* scene : scenes_->loadedScenes()) {
-    for (const auto& object : scene->objects()) {
+  scenes_->ForEachLoadedScene([this](const Scene& scene) {
+    for (const auto& object : scene.objects()) {
       if (!object->activeInHierarchy() || object->destroyRequested())
         continue;
       for (const auto& component : object->components()) {
@@ -63,7 +63,7 @@ void Runtime::CollectLiveComponents() {
         }
       }
     }
-  }
+  });
 }
 
 // Frame order, the one place it is written down:

@@ -13,7 +13,7 @@ namespace loftwing::game {
 class FlightArea : public engine::Component {
  public:
   // Where a glider waits for its launch, world, and how far its nose points up (degrees): it
-  // waits on a cradle of that pitch, and leaves along its nose.
+  // leaves along its nose.
   glm::vec3 gliderSpawnPosition{0.0f};
   float launchPitch = 0.0f;
   // The glider design the level flies ("Gliders/Classic").

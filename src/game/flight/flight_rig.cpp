@@ -42,7 +42,7 @@ using engine::Transform;
 
 // Height of the glider's centre above the pad: its lowest part clears the grass.
 constexpr float kGliderRestHeight = 0.75f;
-// The glider leaves its cradle climbing.
+// The glider waits nose up, so it leaves climbing.
 constexpr float kLaunchPitch = 12.0f;
 // Where things stand from the back edge of the launch field, metres along the course.
 constexpr float kSlingFromBack = 0.8f;

@@ -23,30 +23,29 @@ GliderController* GliderSpawner::SpawnGlider() {
   const std::string design = area != nullptr && !area->gliderDesign.empty()
                                  ? area->gliderDesign
                                  : std::string(kDefaultGliderDesign);
-  // The glider sits on its cradle; tilting it while dragged turns it on the cradle, so it keeps
-  // its nose up.
-  engine::GameObject& cradle = runtime().CreateObject("Cradle", &transform());
-  if (area != nullptr) {
-    cradle.transform().SetPosition(area->gliderSpawnPosition);
-    cradle.transform().SetLocalEulerAngles({-area->launchPitch, 0.0f, 0.0f});
-  }
+  // Beside the flight rig, right under the level screen: the fewer parents a flying body has, the
+  // less each physics step has to follow.
+  engine::Transform* parent = transform().parent() != nullptr ? transform().parent() : &transform();
   engine::GameObject* glider =
-      runtime().templates().Instantiate(kGliderTemplate, &cradle.transform(), {{"design", design}});
+      runtime().templates().Instantiate(kGliderTemplate, parent, {{"design", design}});
   GliderController* controller =
       glider != nullptr ? glider->GetComponent<GliderController>() : nullptr;
   if (controller == nullptr) {
     Logger::LogError("GliderSpawner", "The glider template made no glider");
     return nullptr;
   }
+  if (area != nullptr) {
+    glider->transform().SetPosition(area->gliderSpawnPosition);
+    glider->transform().SetLocalEulerAngles({-area->launchPitch, 0.0f, 0.0f});
+    controller->restPitch = area->launchPitch;
+  }
   current_ = controller;
   return controller;
 }
 
 void GliderSpawner::OnLevelPlayOn(const EventParam&) {
-  if (GliderController* old = current_.get()) {
-    engine::Transform* cradle = old->transform().parent();
-    runtime().Destroy(cradle != nullptr ? cradle->gameObject() : old->gameObject());
-  }
+  if (GliderController* old = current_.get())
+    runtime().Destroy(old->gameObject());
   GliderController* fresh = SpawnGlider();
   if (fresh == nullptr)
     return;

@@ -18,7 +18,8 @@ class GliderSpawner : public engine::Component {
 
   GliderController* current() const { return current_.get(); }
   void SetCurrent(GliderController* glider) { current_ = glider; }
-  // Builds a glider of the level's design at the flight area's spawn point, under this object.
+  // Builds a glider of the level's design at the flight area's spawn point, beside this object
+  // (under the level screen).
   GliderController* SpawnGlider();
 
  private:

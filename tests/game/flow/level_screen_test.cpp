@@ -63,9 +63,7 @@ TEST_F(LevelScreenTest, EveryShippedLevelBuildsItsScreenWithGroundAndFinish) {
     // The level's glider waits on the launch field.
     engine::Transform* flight = built->transform().Find("Flight");
     ASSERT_NE(flight, nullptr);
-    engine::Transform* cradle = flight->Find("Cradle");
-    ASSERT_NE(cradle, nullptr);
-    engine::Transform* glider = cradle->Find("Glider");
+    engine::Transform* glider = built->transform().Find("Glider");
     ASSERT_NE(glider, nullptr);
     EXPECT_NE(glider->Find("Body"), nullptr);
     const auto& field = screen.parameters["launchField"];

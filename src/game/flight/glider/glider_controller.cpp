@@ -68,6 +68,8 @@ void GliderController::Awake() {
   gliderEvolveManager_ = GliderEvolveManager::Instance();
   levelScreen_ = gameObject().GetComponentInParent<LevelScreen>();
   flightArea_ = gameObject().GetComponentInParent<FlightArea>();
+  if (!flightArea_ && levelScreen_)
+    flightArea_ = levelScreen_->gameObject().GetComponentInChildren<FlightArea>();
   flightBody_ = gameObject().GetComponent<engine::Rigidbody>();
   subscriptions_.ListenWhileEnabled(*this, GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
                                     &GliderController::OnLevelStarted);
@@ -320,7 +322,7 @@ void GliderController::HandleTilt(float minX, float maxX) {
   const float t = minX == maxX ? 0.0f : std::clamp((x - minX) / (maxX - minX), 0.0f, 1.0f);
   const float yaw = maxYawAngle * (1.0f - 2.0f * t);
   const float bank = enableTilt ? maxTiltAngle * (1.0f - 2.0f * t) : 0.0f;
-  const glm::quat target = engine::QuatFromEuler({0.0f, yaw, bank});
+  const glm::quat target = engine::QuatFromEuler({-restPitch, yaw, bank});
   const float factor = std::min(runtime().time().deltaTime() * tiltSmoothSpeed, 1.0f);
   transform().SetLocalRotation(glm::slerp(transform().localRotation(), target, factor));
 }

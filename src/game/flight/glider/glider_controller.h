@@ -47,6 +47,9 @@ class GliderController : public engine::Component {
   float maxTiltAngle = 20.0f;
   float tiltSmoothSpeed = 6.0f;
   bool enableTilt = true;
+  // Degrees the nose points up while the glider waits and is dragged on its launch field; the
+  // launch leaves along the nose, so the glider starts climbing.
+  float restPitch = 0.0f;
   // The keyboard test controls (Q/E pitch, Z/C roll, Space takes off); debug builds only.
   bool activated = false;
   // The finish line has been crossed.

@@ -80,6 +80,7 @@ void GliderFlyingSystem::Start() {
   balance();
   GliderController* glider = controller();
   rb_ = gameObject().GetComponent<engine::Rigidbody>();
+  input_ = runtime().GetSystem<engine::Input>();
   if (engine::Rigidbody* body = rb_.get()) {
     body->setUseGravity(false);
     body->setVelocity(glm::vec3(0.0f));
@@ -158,9 +159,11 @@ void GliderFlyingSystem::FixedUpdate() {
   engine::Rigidbody* body = rb_.get();
   if (!hasLaunched_ || isCrashed_ || !canControlGlider_ || body == nullptr)
     return;
-  const glm::vec3 forward = transform().forward();
-  const glm::vec3 right = transform().right();
-  const glm::vec3 up = transform().up();
+  // The axes of this step, from one read of the pose.
+  const glm::quat rotation = transform().rotation();
+  const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+  const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+  const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
   AddLift(*body, forward, right, up);
   body->AddForce(glm::vec3(0.0f, -mass * pseudoGravityMultiplier, 0.0f), engine::ForceMode::Force);
   body->AddTorque(right * (pitchInput_ * kResponsiveness), engine::ForceMode::Force);
@@ -168,8 +171,7 @@ void GliderFlyingSystem::FixedUpdate() {
   const glm::vec3 velocity = body->velocity();
   if (glm::length(velocity) > maxSpeed)
     body->setVelocity(CapSpeed(velocity, maxSpeed));
-  const engine::Input* keys = runtime().GetSystem<engine::Input>();
-  if (keys != nullptr && keys->GetKey(engine::Key::Space))
+  if (const engine::Input* keys = input_; keys != nullptr && keys->GetKey(engine::Key::Space))
     Brake(kBrakeKeyStrength);
 }
 

@@ -11,6 +11,10 @@
 #include "engine/core/ref.h"
 #include "engine/physics/fwd.h"
 
+namespace loftwing::engine {
+class Input;
+}
+
 namespace loftwing::game {
 
 class FlightBalanceManager;
@@ -109,6 +113,8 @@ class GliderFlyingSystem : public engine::Component {
                const glm::vec3& up);
 
   engine::Ref<engine::Rigidbody> rb_;
+  // The runtime's input system, for the brake key; systems live as long as the runtime.
+  const engine::Input* input_ = nullptr;
   engine::Ref<FlightBalanceManager> flightBalanceManager_;
   engine::Ref<GliderController> gliderController_;
   bool hasLaunched_ = false;
