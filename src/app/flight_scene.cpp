@@ -74,10 +74,14 @@ class FlightStarter : public Component {
     const glm::vec3 from = camera->WorldToScreenPoint(at);
     const glm::vec3 to = camera->WorldToScreenPoint({at.x, at.y, player->minZ});
     const int released = ScriptDrag(*input, {from.x, from.y}, {to.x, to.y}, 20);
+    // A finger on the stick, pushing a little up and right, held for the rest of the flight.
     const glm::vec2 screenSize = input->screenSize();
-    const glm::vec2 stick(screenSize.x * 0.5f, screenSize.y * 0.14f);
-    ScriptDrag(*input, stick, stick + glm::vec2(screenSize.x * 0.05f, screenSize.x * 0.04f), 10,
-               released + 40, 1);
+    const glm::vec2 stick(screenSize.x * 0.5f, screenSize.y * 0.151f);
+    const glm::vec2 pushed = stick + glm::vec2(screenSize.x * 0.04f, screenSize.x * 0.005f);
+    input->PointerDown(1, stick, released + 30);
+    for (int i = 1; i <= 8; ++i)
+      input->PointerMove(1, stick + (pushed - stick) * (static_cast<float>(i) / 8.0f),
+                         released + 30 + i);
   }
 
   bool demo_;
@@ -89,10 +93,9 @@ void BuildFlightScene(Scene& scene, bool demo) {
   scene.CreateObject("LevelManager").AddComponent<game::LevelManager>().dontDestroyOnLoad = false;
   auto& powerups = scene.CreateObject("PowerupManager").AddComponent<game::PowerupManager>();
   powerups.dontDestroyOnLoad = false;
-  powerups.models = {Powerup("Launch", game::PowerupType::SlingShot),
-                     Powerup("Glider", game::PowerupType::Glider),
-                     Powerup("Income", game::PowerupType::Income),
-                     Powerup("Height", game::PowerupType::Height)};
+  powerups.models = {
+      Powerup("Launch", game::PowerupType::SlingShot), Powerup("Glider", game::PowerupType::Glider),
+      Powerup("Income", game::PowerupType::Income), Powerup("Height", game::PowerupType::Height)};
   scene.CreateObject("GliderEvolveManager")
       .AddComponent<game::GliderEvolveManager>()
       .dontDestroyOnLoad = false;

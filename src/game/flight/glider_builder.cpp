@@ -23,6 +23,9 @@ namespace {
 constexpr const char* kTag = "GliderBuilder";
 // Steering torques meet this much resistance, so the glider answers the stick without spinning.
 constexpr float kAngularDrag = 6.0f;
+// The flight's turning inertia (pitch, yaw, roll), the same at every upgrade: with the steering
+// torque and the drag above, a full stick turns the nose about 2.5 rad/s and rolls about 3.5.
+constexpr glm::vec3 kFlightInertia{1.35f, 1.5f, 0.95f};
 
 engine::MeshPtr meshOf(const GliderPiece& piece) {
   switch (piece.shape) {
@@ -127,6 +130,7 @@ void RegisterGliderTemplate(engine::Templates& templates) {
         glider.setLayer(kGliderLayer);
         auto& body = glider.AddComponent<engine::Rigidbody>();
         body.setAngularDrag(kAngularDrag);
+        body.setInertiaTensor(kFlightInertia);
         glider.AddComponent<Glider>();
         glider.AddComponent<GliderFlyingSystem>();
         auto& controller = glider.AddComponent<GliderController>();
