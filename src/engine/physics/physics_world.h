@@ -42,8 +42,7 @@ class PhysicsWorld final : public FrameSystem {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The runtime's world, added on first use. Apps add it at start-up, before frames run (adding a
-  // system from inside another system's hook would change the list the runtime is walking).
+  // The runtime's world, added on first use.
   static PhysicsWorld& Of(Runtime& runtime);
 
   glm::vec3 gravity() const { return gravity_; }
@@ -72,6 +71,7 @@ class PhysicsWorld final : public FrameSystem {
   int OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
                     QueryTriggerInteraction triggers, std::vector<Ref<Collider>>& colliders) const;
 
+  SystemOrder order() const override { return SystemOrder::Physics; }
   void FixedStep(float fixedDeltaTime) override;
 
  private:
