@@ -51,6 +51,7 @@ class InputScriptPlayer final : public FrameSystem {
  public:
   InputScriptPlayer(Runtime& runtime, Input& input, InputScript script);
 
+  SystemOrder order() const override { return SystemOrder::Input; }
   void EndFrame() override;
 
  private:

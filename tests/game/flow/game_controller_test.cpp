@@ -54,10 +54,11 @@ class GameControllerTest : public HeadlessTest {
       }
       engine::RectTransform& caption =
           engine::RectTransform::Create(rt, "QuitCaption", &canvas.transform());
-      auto& controller = scene.CreateObject("GameController").AddComponent<GameController>();
-      controller.levelContainer = &scene.CreateObject("LevelContainer");
-      controller.levelQuitPopupLevelTxt = &caption.gameObject().AddComponent<engine::Text>();
-      scene.CreateObject("LevelManager").AddComponent<LevelManager>().gameController = &controller;
+      auto& gameController = scene.CreateObject("GameController").AddComponent<GameController>();
+      gameController.levelContainer = &scene.CreateObject("LevelContainer");
+      gameController.levelQuitPopupLevelTxt = &caption.gameObject().AddComponent<engine::Text>();
+      scene.CreateObject("LevelManager").AddComponent<LevelManager>().gameController =
+          &gameController;
     });
     runtime().scenes().LoadScene("Game");
     RunFrames(1);
