@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/camera/camera_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
@@ -46,6 +47,12 @@ Transform* VirtualCamera::lookAt() const {
 
 void VirtualCamera::OnEnable() {
   activationOrder_ = runtime().time().frameCount();
+  CameraRegistry::Of(runtime()).virtualCameras().Join(*this);
+}
+
+void VirtualCamera::OnDisable() {
+  if (auto* registry = runtime().GetSystem<CameraRegistry>())
+    registry->virtualCameras().Leave(*this);
 }
 
 const CameraState& VirtualCamera::UpdateState(float deltaTime) {

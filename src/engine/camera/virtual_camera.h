@@ -46,7 +46,9 @@ class VirtualCamera : public Component {
   // Puts the camera on its targets at once, as at its first frame.
   void SnapToTargets() { UpdateState(-1.0f); }
 
+  // Live virtual cameras are listed in the runtime's CameraRegistry, where the brain finds them.
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Ref<GameObject> follow_;

@@ -8,6 +8,8 @@ namespace loftwing::engine {
 // Lower runs first. Systems of the same order run in the order they were added. The gaps leave room
 // for a new module between two others.
 enum class SystemOrder : int {
+  // Registries that have no work of their own in the frame.
+  Registries = 0,
   // Platform and pointer events first, so that everything after sees this frame's input.
   Input = 100,
   Audio = 200,

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/camera_registry.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -52,6 +54,20 @@ TEST_F(CameraTest, MainIsTheActiveTaggedCamera) {
   EXPECT_EQ(Camera::main(), camera_);
   camera_->gameObject().SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, MainIsTheFirstInSceneOrderWhicheverWentLiveFirst) {
+  GameObject& spare = runtime().CreateObject("Spare Camera");
+  spare.setTag(Camera::kMainCameraTag);
+  Camera& second = spare.AddComponent<Camera>();
+  camera_->setEnabled(false);
+  EXPECT_EQ(Camera::main(), &second);
+  camera_->setEnabled(true);  // live again after the spare, but earlier in the scene
+  EXPECT_EQ(Camera::main(), camera_);
+  runtime().Destroy(camera_->gameObject());
+  RunFrames(1);
+  EXPECT_EQ(Camera::main(), &second);
+  EXPECT_EQ(CameraRegistry::Of(runtime()).cameras().size(), 1u);
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
@@ -196,6 +212,66 @@ TEST_F(BrainTest, FollowClosesMostOfTheGapInTheDampingTimeAndLooksAtItsTarget) {
   const glm::vec3 resting = cameraPosition();
   RunFrames(5);
   ExpectNear(cameraPosition(), resting);
+}
+
+TEST_F(BrainTest, VirtualCamerasLeaveWhenSwitchedOffAndComeBackWhenOn) {
+  VirtualCamera& low = View("low", {0, 0, 0}, 10, 40);
+  VirtualCamera& high = View("high", {10, 0, 0}, 30, 50);
+  GameObject& rig = runtime().CreateObject("rig");
+  GameObject& shelf = runtime().CreateObject("shelf");
+  high.transform().SetParent(&rig.transform());
+  RunFrames(1);
+  ASSERT_EQ(brain_->activeVirtualCamera(), &high);
+  const SceneOrderedRegistry<VirtualCamera>& registry =
+      CameraRegistry::Of(runtime()).virtualCameras();
+  struct Way {
+    const char* what;
+    std::function<void()> off;
+    std::function<void()> on;
+  };
+  const Way ways[] = {
+      {"disabled", [&] { high.setEnabled(false); }, [&] { high.setEnabled(true); }},
+      {"parent deactivated", [&] { rig.SetActive(false); }, [&] { rig.SetActive(true); }},
+      {"moved under an inactive parent",
+       [&] {
+         shelf.SetActive(false);
+         high.transform().SetParent(&shelf.transform());
+       },
+       [&] { high.transform().SetParent(&rig.transform()); }},
+  };
+  for (const Way& way : ways) {
+    way.off();
+    RunFrames(1);
+    EXPECT_EQ(brain_->activeVirtualCamera(), &low) << way.what;
+    EXPECT_EQ(registry.size(), 1u) << way.what;
+    way.on();
+    RunFrames(1);
+    EXPECT_EQ(brain_->activeVirtualCamera(), &high) << way.what;
+    EXPECT_EQ(registry.size(), 2u) << way.what;
+  }
+  runtime().Destroy(rig);  // gone at the end of the frame
+  RunFrames(2);
+  EXPECT_EQ(brain_->activeVirtualCamera(), &low);
+  EXPECT_EQ(registry.size(), 1u);
+}
+
+TEST_F(BrainTest, TiesOfOneFrameGoToTheLaterInSceneOrder) {
+  VirtualCamera& first = View("first", {0, 0, 0}, 20, 40);
+  VirtualCamera& second = View("second", {10, 0, 0}, 20, 50);
+  RunFrames(1);
+  EXPECT_EQ(brain_->activeVirtualCamera(), &second);
+  first.gameObject().SetActive(false);
+  second.gameObject().SetActive(false);
+  RunFrames(1);
+  // Live again in the same frame, the second first: the scene's order decides, not theirs.
+  second.gameObject().SetActive(true);
+  first.gameObject().SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(brain_->activeVirtualCamera(), &second);
+  // Kept across loads, the first now comes after the loaded scene's objects.
+  runtime().scenes().DontDestroyOnLoad(first.gameObject());
+  RunFrames(1);
+  EXPECT_EQ(brain_->activeVirtualCamera(), &first);
 }
 
 }  // namespace
