@@ -52,8 +52,8 @@ VirtualCamera* CameraBrain::PickWinner(float deltaTime) {
 
 CameraState CameraBrain::CurrentCameraState() const {
   CameraState state;
-  state.position = transform().position();
-  state.rotation = transform().rotation();
+  state.position = transform().renderedPosition();
+  state.rotation = transform().renderedRotation();
   if (const Camera* camera = gameObject().GetComponent<Camera>()) {
     state.lens = {camera->fieldOfView, camera->nearClipPlane, camera->farClipPlane};
   }

@@ -28,7 +28,8 @@ class VirtualCamera : public Component {
   glm::vec3 lookAtOffset{0.0f};
   float lookAtDamping = 0.5f;
 
-  // Targets are objects' transforms; a destroyed target reads as none.
+  // Targets are objects' transforms, followed where they are drawn this frame (see
+  // Transform::renderedPosition); a destroyed target reads as none.
   void SetFollow(Transform* target);
   void SetLookAt(Transform* target);
   Transform* follow() const;
