@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flight/glider_builder.h"
+#include "game/flight/landing/character_controller.h"
 #include "game/flight/landing/flag.h"
 #include "game/flight/landing/flag_controller.h"
 #include "game/flight/landing/flight_summary_canvas.h"

@@ -6,21 +6,28 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/cone_twist_joint.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "game/flight/glider/glider_controller.h"
+#include "game/flight/glider/glider_flying_system.h"
 #include "game/flight/glider_builder.h"
+#include "game/flight/landing/character_controller.h"
 #include "game/flight/landing/flag.h"
 #include "game/flight/landing/flag_controller.h"
 #include "game/flight/landing/flight_landing.h"
 #include "game/flight/landing/flight_summary_canvas.h"
 #include "game/flight/landing/game_flow_popup.h"
 #include "game/flight/landing/game_stats_manager.h"
+#include "game/flight/landing/ragdoll.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/framework/save/save_manager.h"
+#include "game/world/course/course_builder.h"
 #include "support/event_log.h"
 #include "support/headless_test.h"
 
@@ -166,6 +173,49 @@ TEST_F(LandingTest, TheFlagGoesOnTheGroundAheadOfTheBodyAndSwingsUpright) {
   // Off the course, with nothing below, the flag still stands, at height 0.
   landing->GetComponent<game::FlagController>()->PlaceFlag({100.0f, 4.0f, 10.0f});
   EXPECT_EQ(flag.transform().position(), glm::vec3(100.0f, 0.0f, 15.0f));
+}
+
+TEST_F(LandingTest, ThePilotFallsOutAsARagdollTheFirstTimeItTouchesTheGround) {
+  EventLog& collided = EventLog::Attach(runtime(), {Gameplay::CHARACTER_COLLIDED});
+  game::RegisterGliderTemplate(runtime().templates());
+  engine::GameObject& ground = runtime().CreateObject("Ground");
+  ground.setTag(game::kGroundTag);
+  ground.transform().SetPosition({0.0f, -1.0f, 0.0f});
+  ground.AddComponent<engine::BoxCollider>().setSize({40.0f, 2.0f, 40.0f});
+  engine::GameObject* built = runtime().templates().Instantiate(game::kGliderTemplate);
+  ASSERT_NE(built, nullptr);
+  auto& glider = *built->GetComponent<game::GliderController>();
+  ASSERT_TRUE(game::CharacterController::FitPilot(glider));
+  EXPECT_FALSE(game::CharacterController::FitPilot(glider)) << "fitted once";
+  engine::GameObject& pilot = glider.GetBodyPart()->transform().Find("Pilot")->gameObject();
+  auto& ragdoll = *pilot.GetComponent<game::Ragdoll>();
+  ASSERT_TRUE(ragdoll.torso.alive() && ragdoll.head.alive());
+
+  // Upside down a little above the grass, the figure comes down first.
+  built->transform().SetPosition({0.0f, 1.2f, 0.0f});
+  built->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+  RunFrames(1);
+  glider.GetGliderFlyingSystem()->rb()->setUseGravity(true);
+  for (int frame = 0; frame < 120 && collided.entries.empty(); ++frame)
+    RunFrames(1);
+  ASSERT_EQ(collided.Count(Gameplay::CHARACTER_COLLIDED), 1);
+  EXPECT_TRUE(ragdoll.falling());
+  EXPECT_EQ(pilot.transform().parent(), nullptr) << "out of the glider, where it was";
+  ASSERT_NE(ragdoll.torso->GetComponent<engine::Rigidbody>(), nullptr);
+  auto* neck = ragdoll.head->GetComponent<engine::ConeTwistJoint>();
+  ASSERT_NE(neck, nullptr);
+  EXPECT_EQ(neck->connectedBody(), ragdoll.torso->GetComponent<engine::Rigidbody>());
+  const float neckLength =
+      glm::distance(ragdoll.head->transform().position(), ragdoll.torso->transform().position());
+
+  RunFrames(180);
+  EXPECT_EQ(collided.Count(Gameplay::CHARACTER_COLLIDED), 1) << "the later contacts say nothing";
+  EXPECT_TRUE(neck->formed());
+  EXPECT_NEAR(
+      glm::distance(ragdoll.head->transform().position(), ragdoll.torso->transform().position()),
+      neckLength, 0.05f)
+      << "the head stays on the torso";
+  EXPECT_LT(ragdoll.torso->transform().position().y, 0.5f) << "it lies on the grass";
 }
 
 TEST_F(LandingTest, TheLastFlightIsKeptAndTheBestOnlyForTheRun) {
