@@ -15,6 +15,9 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::string> scene;
+  std::optional<std::filesystem::path> inputScript;
+  // Desktop frames advance by the headless frame time, so a script replays as it does headless.
+  bool fixedDt = false;
   // The outside services of the run: consent preset (accept, decline, or ask the player), the
   // local advert network's behaviour, and the remote configuration endpoint.
   std::string consent = "ask";

@@ -12,6 +12,9 @@
 #include "app/scene_assembly.h"
 #include "engine/core/runtime.h"
 #include "engine/data/data_folder.h"
+#include "engine/data/text_file.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script_file.h"
 #include "engine/net/platform_http_client.h"
 #include "engine/platform/app_loop.h"
 
@@ -28,6 +31,21 @@ std::filesystem::path findAssets(const char* argv0) {
   return LOFTWING_ASSETS_DIR;
 }
 
+// The --input-script file, or a message naming the file and the line it cannot use.
+loftwing::engine::Result<loftwing::engine::InputScript> readInputScript(
+    const std::filesystem::path& path) {
+  using loftwing::engine::InputScript;
+  using loftwing::engine::Result;
+  Result<std::string> text = loftwing::engine::ReadTextFile(path);
+  if (!text)
+    return Result<InputScript>::Fail("Cannot read the input script " + path.string() + ": " +
+                                     text.error());
+  Result<InputScript> script = loftwing::engine::ParseInputScript(text.value());
+  if (!script)
+    return Result<InputScript>::Fail(path.string() + ": " + script.error());
+  return script;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +53,15 @@ int main(int argc, char** argv) {
   app::CommandLine options;
   if (std::optional<int> exitCode = app::ParseCommandLine(argc, argv, options))
     return *exitCode;
+  std::optional<engine::InputScript> inputScript;
+  if (options.inputScript) {
+    engine::Result<engine::InputScript> script = readInputScript(*options.inputScript);
+    if (!script) {
+      std::cerr << script.error() << "\n";
+      return 2;
+    }
+    inputScript = std::move(script).value();
+  }
 
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.dataFolder = engine::ResolveDataFolder(options.dataDir);
@@ -59,6 +86,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   backend = std::move(presentation).value();
+  if (inputScript) {
+    runtime.AddSystem<engine::InputScriptPlayer>(runtime, *runtime.GetSystem<engine::Input>(),
+                                                 std::move(*inputScript));
+  }
   engine::AddPlatformHttpClient(runtime);
   const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
   const app::ServicesOptions services =

@@ -51,7 +51,7 @@ Backend SetUpPresentation(engine::Runtime& runtime, const CommandLine& options) 
   SdlWindowOptions window;
   window.gles = WantsGles();
   // A run of a set number of frames is a script: each frame stands for one frame at 60 fps.
-  if (options.frames)
+  if (options.frames || options.fixedDt)
     window.fixedFrameTime = HeadlessBackend::kDefaultFrameTime;
   auto created = SdlBackend::Create(window);
   if (!created)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/flight_scene.h"
+#include "app/game_scene.h"
 #include "app/sandbox_scene.h"
 #include "app/services_scene.h"
 #include "app/splash_scene.h"
@@ -63,6 +64,7 @@ void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene,
                     const ServicesOptions& services) {
   runtime.scenes().Register(kBootSceneName, buildBootScene);
   RegisterSplashScene(runtime, firstScene, services);
+  RegisterGameScene(runtime);
   RegisterSandboxScene(runtime);
   RegisterFlightScenes(runtime);
   RegisterUiGalleryScene(runtime);

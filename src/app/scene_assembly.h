@@ -13,8 +13,8 @@ class Runtime;
 namespace loftwing::app {
 
 inline constexpr const char* kBootSceneName = "Boot";
-// Until the game scene exists, the app opens on the sandbox: the engine's stack at work.
-inline constexpr const char* kDefaultFirstScene = "sandbox";
+// The app opens on the game; the sandbox and the UI gallery are there for tests and screenshots.
+inline constexpr const char* kDefaultFirstScene = "game";
 
 // The app starts on the boot scene, which sets up the framework's services (kept for the whole
 // run) and then opens the splash, which starts the outside services and lets `firstScene` in.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/ui_gallery_scene.h"
-#include "app/ui_gallery_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/data/number_format.h"
@@ -18,9 +17,12 @@
 #include "game/services/ads/test_suite_opener.h"
 #include "game/services/consent/gdpr_changer.h"
 #include "game/services/consent/gdpr_consent_manager.h"
+#include "game/ui/game_widgets.h"
 
 namespace loftwing::app {
 namespace {
+
+namespace gallery = game::widgets;
 
 using engine::RectTransform;
 using engine::TextAnchor;

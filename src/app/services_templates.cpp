@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/ui_gallery_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/templates.h"
@@ -15,9 +14,12 @@
 #include "game/services/ads/local/test_advert_view.h"
 #include "game/services/consent/consent_form_popup.h"
 #include "game/services/consent/local_consent_sdk.h"
+#include "game/ui/game_widgets.h"
 
 namespace loftwing::app {
 namespace {
+
+namespace gallery = game::widgets;
 
 using engine::RectTransform;
 using engine::TextAnchor;

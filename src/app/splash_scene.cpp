@@ -2,7 +2,6 @@
 
 #include "app/services_templates.h"
 #include "app/ui_gallery_scene.h"
-#include "app/ui_gallery_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
@@ -11,9 +10,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/flow/splash/splash_controller.h"
+#include "game/ui/game_widgets.h"
 
 namespace loftwing::app {
 namespace {
+
+namespace gallery = game::widgets;
 
 using engine::RectTransform;
 using engine::TextAnchor;

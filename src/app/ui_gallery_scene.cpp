@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ui_gallery_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/templates.h"
@@ -30,9 +29,12 @@
 #include "game/framework/ui_animation/adjust_rect_transform_for_safe_area.h"
 #include "game/framework/ui_animation/ui_animation.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
+#include "game/ui/game_widgets.h"
 
 namespace loftwing::app {
 namespace {
+
+namespace gallery = game::widgets;
 
 using engine::RectTransform;
 using engine::TextAnchor;
@@ -115,7 +117,7 @@ class GalleryDirector final : public engine::Component {
 
 engine::GameObject& BuildCloudTemplate(const engine::TemplateContext& context) {
   RectTransform& cloud =
-      RectTransform::Create(context.runtime, kGalleryCloudTemplate, context.parent);
+      RectTransform::Create(context.runtime, gallery::kSkyCloudTemplate, context.parent);
   cloud.SetSizeDelta({320.0f, 130.0f});
   // Opaque puffs, so their overlaps do not show; the pool's group fades the whole cloud.
   const engine::Color white = engine::HexColor(0xF2F8FF);
@@ -386,8 +388,8 @@ void BuildGallery(engine::Scene& scene) {
 }  // namespace
 
 void RegisterUiGalleryScene(engine::Runtime& runtime) {
-  if (!runtime.templates().IsRegistered(kGalleryCloudTemplate))
-    runtime.templates().Register(kGalleryCloudTemplate, BuildCloudTemplate);
+  if (!runtime.templates().IsRegistered(gallery::kSkyCloudTemplate))
+    runtime.templates().Register(gallery::kSkyCloudTemplate, BuildCloudTemplate);
   runtime.scenes().Register(kUiGallerySceneName, BuildGallery);
 }
 

@@ -10,8 +10,6 @@ class Runtime;
 namespace loftwing::app {
 
 inline constexpr const char* kUiGallerySceneName = "ui_gallery";
-// A drifting cloud of the sky backdrops, registered with the gallery.
-inline constexpr const char* kGalleryCloudTemplate = "GalleryCloud";
 
 void RegisterUiGalleryScene(engine::Runtime& runtime);
 

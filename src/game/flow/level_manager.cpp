@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/level_data_json.h"
+#include "game/flow/system_manager.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/log/logger.h"
 #include "game/framework/save/save_manager.h"
+#include "game/services/analytics_manager.h"
 
 namespace loftwing::game {
 namespace {
@@ -91,8 +94,13 @@ void LevelManager::Start() {
       maxLevelCount = count;
     }
   }
-  if (flow != nullptr)
+  if (flow == nullptr)
+    return;
+  if (SystemManager::Exists() && SystemManager::Instance()->MenuSystemActive) {
+    flow->SetupMenuSystem(totalLevelIndex);
+  } else {
     flow->SetupGame(totalLevelIndex, LevelType::Normal);
+  }
 }
 
 std::optional<std::string> LevelManager::TryLoadLevel(int index) {
@@ -168,7 +176,9 @@ void LevelManager::LoadRandomLevel() {
   } while (levelModel && levelModel->levelType == LevelModel::LevelType::Tutorial);
 }
 
-void LevelManager::AnnounceCoinContainer() {
+void LevelManager::PrepareNewAttempt() {
+  if (GameManager* game = GameManager::Instance())
+    game->CurrentLevelResetFunction();
   EventManager::TriggerEvent(GameConstants::MENU_EVENTS::SET_ACTIVE_COIN_CONTAINER,
                              EventParam(EventParam::Fields{}));
 }
@@ -177,15 +187,37 @@ void LevelManager::LevelNextClicked(bool systemUpdate) {
   ILevelController* flow = controller();
   if (systemUpdate && flow != nullptr)
     flow->SystemUpdate();
-  AnnounceCoinContainer();
-  StartRoutine(SetupGameWithDelay(kNextLevelDelay, totalLevelIndex, LevelType::Normal));
+  if (currLevelType == LevelType::Normal) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+      analytics->SendLevelCompletedEvent();
+  }
+  PrepareNewAttempt();
+  StartDelayedSetup(totalLevelIndex, LevelType::Normal);
 }
 
 void LevelManager::LevelTryAgainClicked() {
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+    if (currLevelType == LevelType::Challenge) {
+      analytics->SendEvent("challenge", currLevelIndex + 1, "failed", std::string("NULL"));
+    } else {
+      analytics->SendLevelFailedEvent();
+    }
+  }
   if (ILevelController* flow = controller())
     flow->ClearLevelCheck();
-  AnnounceCoinContainer();
-  StartRoutine(SetupGameWithDelay(kNextLevelDelay, currLevelIndex, currLevelType));
+  PrepareNewAttempt();
+  StartDelayedSetup(currLevelIndex, currLevelType);
+}
+
+void LevelManager::CancelPendingSetup() {
+  StopRoutine(pendingSetup_);
+  pendingSetup_ = {};
+}
+
+void LevelManager::StartDelayedSetup(int index, LevelType levelType) {
+  // A second click before the first set-up ran replaces it rather than building twice.
+  CancelPendingSetup();
+  pendingSetup_ = StartRoutine(SetupGameWithDelay(kNextLevelDelay, index, levelType));
 }
 
 void LevelManager::SetupSublevel() {

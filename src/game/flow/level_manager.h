@@ -40,6 +40,8 @@ class LevelManager : public SingletonComponent<LevelManager>, public ISaveable {
   bool SubLevelCheck() const { return false; }
   void SetupSublevel();
   int CalculateSublevelCount() const { return 1; }
+  // Drops a delayed set-up still waiting, so that only the latest request builds a level.
+  void CancelPendingSetup();
 
   std::string SaveId() const override { return kSaveId; }
   SaveMap Save() override;
@@ -71,8 +73,12 @@ class LevelManager : public SingletonComponent<LevelManager>, public ISaveable {
   // Every level number, 1 to maxLevelCount, waiting to be served in random order.
   void StartNewPass();
   void LoadRandomLevel();
-  void AnnounceCoinContainer();
+  // What next and try again share before the delayed set-up.
+  void PrepareNewAttempt();
+  void StartDelayedSetup(int index, LevelType levelType);
   engine::Routine SetupGameWithDelay(float delay, int index, LevelType levelType);
+
+  engine::RoutineHandle pendingSetup_;
 };
 
 }  // namespace loftwing::game

@@ -12,8 +12,9 @@ const std::string kGameFlowPopup(Name(PopupId::game_flow));
 
 void LevelScreen::Awake() {
   finishLine_ = gameObject().GetComponentInChildren<game::FinishLine>(true);
-  subscriptions_.ListenWhileEnabled(*this, GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                                    &LevelScreen::OnLevelStarted);
+  using Events = GameConstants::LEVEL_EVENTS;
+  subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_STARTED, &LevelScreen::ShowGameFlow);
+  subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_PLAY_ON, &LevelScreen::ShowGameFlow);
   subscriptions_.ListenWhileEnabled(*this, GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
                                     &LevelScreen::OnGliderLaunched);
 }
@@ -22,7 +23,7 @@ void LevelScreen::Start() {
   EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::UPDATE_COIN_TEXT, EventParam());
 }
 
-void LevelScreen::OnLevelStarted(const EventParam&) {
+void LevelScreen::ShowGameFlow(const EventParam&) {
   if (PopupManager* popups = PopupManager::Instance())
     popups->Show(kGameFlowPopup);
 }

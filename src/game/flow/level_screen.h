@@ -1,6 +1,7 @@
 #pragma once
 // The root of a level on screen: holds the level's data and its finish line, and shows the game
-// flow popup when the level starts, hiding it when the glider is launched.
+// flow popup when the level starts (and again when a play-on gives another go), hiding it when the
+// glider is launched.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -22,7 +23,7 @@ class LevelScreen : public engine::Component {
   LevelDataSO LevelData;
 
  private:
-  void OnLevelStarted(const EventParam& param);
+  void ShowGameFlow(const EventParam& param);
   void OnGliderLaunched(const EventParam& param);
 
   engine::Ref<game::FinishLine> finishLine_;

@@ -7,6 +7,11 @@
 #include "game/world/course/course_builder.h"
 
 namespace loftwing::game {
+namespace {
+// What a level screen carries beside its course and flight rig, each a template of the part of the
+// game that owns it, built from the screen's parameters. A piece nobody registered is left out.
+constexpr const char* kLevelScreenPieces[] = {kFlightHudTemplate, kFlightLandingTemplate};
+}  // namespace
 
 void RegisterLevelScreenTemplate(engine::Templates& templates) {
   templates.Register(
@@ -24,6 +29,10 @@ void RegisterLevelScreenTemplate(engine::Templates& templates) {
         // The level's glider on its launch field, its sling, cameras and controls.
         context.runtime.templates().Instantiate(kFlightRigTemplate, &root.transform(),
                                                 course ? context.data : nlohmann::json::object());
+        for (const char* piece : kLevelScreenPieces) {
+          if (context.runtime.templates().IsRegistered(piece))
+            context.runtime.templates().Instantiate(piece, &root.transform(), context.data);
+        }
         return root;
       });
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input_script.h"
+#include "engine/input/input_script_file.h"
 #include "support/headless_test.h"
 
 namespace loftwing::engine {
@@ -194,6 +195,74 @@ TEST_F(InputTest, SinkRemovedDuringDispatchHearsNoMore) {
   RunFrames(3);
   EXPECT_TRUE(recorder_.seen.empty());
   input_.RemoveListener(first);
+}
+
+TEST(InputScriptFileTest, RefusesAMalformedLineWithItsNumber) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"ten down 0.5 0.5", "line 2: \"ten\" is not a frame number"},
+      {"0 down 0.5 0.5", "line 2: frames are counted from 1"},
+      {"-3 down 0.5 0.5", "line 2: \"-3\" is not a frame number"},
+      {"5 tap 0.5 0.5", "line 2: unknown event \"tap\""},
+      {"5 down 0.5", "line 2: \"\" is not a window fraction"},
+      {"5 move 0.5 1.2", "line 2: 1.2 is outside the window"},
+      {"5 up 0.5 nan", "line 2: nan is outside the window"},
+      {"5 up 0.5 0.5 0.5", "line 2: unexpected \"0.5\" after the position"},
+      {"5 key press Up", "line 2: a key goes \"down\" or \"up\""},
+      {"5 key down", "line 2: the key has no name"},
+      {"5 key down Hyper", "line 2: unknown key \"Hyper\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Result<InputScript> script = ParseInputScript(std::string("1 down 0 0\n") + c.line + "\n");
+    ASSERT_FALSE(script);
+    EXPECT_EQ(script.error().rfind(c.reason, 0), 0u) << script.error();
+  }
+}
+
+TEST(InputScriptFileTest, ReadsEventsInFrameOrderAndKeysBySdlName) {
+  Result<InputScript> script = ParseInputScript(
+      "# a launch\n"
+      "\n"
+      "  40 up 0.5 0.9   # let go\n"
+      "20 down 0.5 0.7\r\n"
+      "20 move 0.5 0.8\n"
+      "50 key down left shift\n"
+      "50 key up Space\n"
+      "60 key down 7\n");
+  ASSERT_TRUE(script) << script.error();
+  const std::vector<ScriptedInput>& events = script.value().events;
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0].frame, 20u);
+  EXPECT_EQ(events[0].kind, ScriptedInput::Kind::PointerDown);
+  EXPECT_EQ(events[1].kind, ScriptedInput::Kind::PointerMove);
+  EXPECT_EQ(events[1].windowFraction, glm::vec2(0.5f, 0.8f));
+  EXPECT_EQ(events[2].frame, 40u);
+  EXPECT_EQ(events[3].key, Key::LeftShift);
+  EXPECT_EQ(events[4].kind, ScriptedInput::Kind::KeyUp);
+  EXPECT_EQ(events[4].key, Key::Space);
+  EXPECT_EQ(events[5].key, Key::Num7);
+}
+
+TEST_F(InputTest, AScriptPlaysEachEventAtTheStartOfItsFrame) {
+  input_.SetScreenSize({1000.0f, 2000.0f});
+  Result<InputScript> script =
+      ParseInputScript("1 down 0.5 0.25\n3 move 0.5 0.75\n4 up 0.5 0.75\n4 key down K\n");
+  ASSERT_TRUE(script);
+  auto& probe = runtime().CreateObject("probe").AddComponent<KeyProbe>();
+  runtime().AddSystem<InputScriptPlayer>(runtime(), input_, std::move(script).value());
+  RunFrames(5);
+  ASSERT_EQ(recorder_.Names(), (Names{"Down", "BeginDrag", "Drag", "Up", "EndDrag"}));
+  EXPECT_EQ(recorder_.seen[0].frame, 1u);
+  // From the top-left corner in the script, from the bottom-left on the screen.
+  EXPECT_EQ(recorder_.seen[0].event.position, glm::vec2(500.0f, 1500.0f));
+  EXPECT_EQ(recorder_.seen[1].frame, 3u);
+  EXPECT_EQ(recorder_.seen[2].event.position, glm::vec2(500.0f, 500.0f));
+  EXPECT_EQ(recorder_.seen[3].frame, 4u);
+  EXPECT_EQ(probe.log, (Names{"---", "---", "---", "DH-", "-H-"}));
 }
 
 }  // namespace

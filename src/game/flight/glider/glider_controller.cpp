@@ -15,6 +15,7 @@
 #include "game/flight/flight_area.h"
 #include "game/flight/flight_balance_manager.h"
 #include "game/flight/glider/glider_flying_system.h"
+#include "game/flight/landing/game_stats_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_screen.h"
 #include "game/framework/events/event_manager.h"
@@ -446,6 +447,8 @@ void GliderController::RecordSettled() {
     return;
   settled_ = true;
   settledDistance_ = static_cast<int>(std::nearbyint(GetDistanceTraveled()));
+  if (GameStatsManager* stats = GameStatsManager::Instance())
+    stats->SetLastFlightDistance(settledDistance_);
   const GliderPart* body = GetBodyPart();
   const glm::vec3 where = body != nullptr ? body->transform().position() : transform().position();
   EventManager::TriggerEvent(Gameplay::GLIDER_BODY_SETTLED, EventParam({.paramVec = where}));

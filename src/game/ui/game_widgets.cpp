@@ -1,8 +1,7 @@
-#include "app/ui_gallery_widgets.h"
+#include "game/ui/game_widgets.h"
 
 #include <vector>
 
-#include "app/ui_gallery_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/painter_2d.h"
@@ -15,7 +14,7 @@
 #include "game/framework/pooling/object_spawner.h"
 #include "game/framework/ui_animation/ui_animation.h"
 
-namespace loftwing::app::gallery {
+namespace loftwing::game::widgets {
 namespace {
 
 constexpr int kGradientBands = 48;
@@ -58,8 +57,15 @@ void PressScale::OnPointerUp(const engine::PointerEventData& /*event*/) {
 }
 
 void PressScale::ScaleTo(float scale) {
-  game::UIAnimation::ScaleX(gameObject(), scale, kPressSeconds).Play();
-  game::UIAnimation::ScaleY(gameObject(), scale, kPressSeconds).Play();
+  UIAnimation::ScaleX(gameObject(), scale, kPressSeconds).Play();
+  UIAnimation::ScaleY(gameObject(), scale, kPressSeconds).Play();
+}
+
+void LabelShadow::LateUpdate() {
+  const engine::Text* source = label.get();
+  auto* shadow = gameObject().GetComponent<engine::Text>();
+  if (source != nullptr && shadow != nullptr && shadow->text != source->text)
+    shadow->text = source->text;
 }
 
 void ConnectPainter(engine::Runtime& runtime) {
@@ -114,9 +120,12 @@ engine::Text& Label(engine::Transform& parent, const std::string& name, const st
     made.raycastTarget = false;
     return made;
   };
-  if (shadow)
-    make(name + " shadow", center + glm::vec2(0.0f, -4.0f), kShadow);
-  return make(name, center, color);
+  engine::Text* shadowed =
+      shadow ? &make(name + " shadow", center + glm::vec2(0.0f, -4.0f), kShadow) : nullptr;
+  engine::Text& label = make(name, center, color);
+  if (shadowed != nullptr)
+    shadowed->gameObject().AddComponent<LabelShadow>().label = &label;
+  return label;
 }
 
 engine::Button& GameButton(engine::Transform& parent, const std::string& name,
@@ -155,7 +164,7 @@ void SkyBackdrop(engine::RectTransform& root, float cloudSeconds) {
   engine::RectTransform& clouds = Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
   clouds.Stretch();
   auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
-  spawner.spawnObjectTemplate = kGalleryCloudTemplate;
+  spawner.spawnObjectTemplate = kSkyCloudTemplate;
   spawner.spawnRate = cloudSeconds;
 }
 
@@ -170,4 +179,4 @@ engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float d
   return root;
 }
 
-}  // namespace loftwing::app::gallery
+}  // namespace loftwing::game::widgets

@@ -1,6 +1,6 @@
 #pragma once
-// The look of the UI gallery, built from shapes and the game's fonts: sky backdrop, rounded game
-// buttons with a darker bottom edge, pills, coins, labels with a soft shadow. Sizes are canvas
+// The look of the game's screens, built from shapes and the game's fonts: sky backdrop, rounded
+// game buttons with a darker bottom edge, pills, coins, labels with a soft shadow. Sizes are canvas
 // units of the 1080 x 1920 reference screen; positions are from the parent's centre.
 
 #include <glm/vec2.hpp>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/render/color.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
@@ -21,7 +22,7 @@ class Runtime;
 class Transform;
 }  // namespace loftwing::engine
 
-namespace loftwing::app::gallery {
+namespace loftwing::game::widgets {
 
 // The palette of the game's screens.
 namespace palette {
@@ -55,6 +56,9 @@ inline constexpr const char* kMusic = "\xEF\x80\x81";
 inline constexpr const char* kMobile = "\xEF\x84\x8B";
 inline constexpr const char* kTimes = "\xEF\x80\x8D";
 inline constexpr const char* kTrophy = "\xEF\x82\x91";
+inline constexpr const char* kFlag = "\xEF\x80\xA4";
+inline constexpr const char* kPlane = "\xEF\x81\xB2";
+inline constexpr const char* kHandPointer = "\xEF\x82\xA6";
 }  // namespace icons
 
 // A vertical blend from `bottom` to `top` across the rectangle.
@@ -76,6 +80,14 @@ class PressScale final : public engine::Component,
 
  private:
   void ScaleTo(float scale);
+};
+
+// Keeps a label's soft shadow saying what the label says, for labels whose text changes.
+class LabelShadow final : public engine::Component {
+ public:
+  engine::Ref<engine::Text> label;
+
+  void LateUpdate() override;
 };
 
 struct ButtonLook {
@@ -107,10 +119,12 @@ engine::Button& GameButton(engine::Transform& parent, const std::string& name,
 // A round button showing one icon.
 engine::Button& RoundButton(engine::Transform& parent, const std::string& name, const char* icon,
                             glm::vec2 center, float diameter, ButtonLook look);
+// The template of a drifting cloud of the sky backdrops; the UI gallery registers it.
+inline constexpr const char* kSkyCloudTemplate = "GalleryCloud";
 // The sky of the game's screens over the whole of `root`: the gradient, and clouds drifting across
 // it, a new one every `cloudSeconds`.
 void SkyBackdrop(engine::RectTransform& root, float cloudSeconds);
 // A gold coin with its outline and a "$".
 engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float diameter);
 
-}  // namespace loftwing::app::gallery
+}  // namespace loftwing::game::widgets

@@ -1,0 +1,223 @@
+#include "game/flow/game_controller.h"
+
+#include "engine/audio/haptics.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/text.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/level_screen.h"
+#include "game/flow/level_screen_template.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/log/logger.h"
+#include "game/framework/popups/popup_manager.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/services/analytics_manager.h"
+
+namespace loftwing::game {
+namespace {
+
+constexpr const char* kLevelCompletedSound = "level_completed";
+constexpr const char* kInGameMusic = "ingame-bgmusic";
+
+bool IsUnder(const engine::GameObject& object, const engine::GameObject& root) {
+  for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+    if (&t->gameObject() == &root)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void GameController::Awake() {
+  using Events = GameConstants::LEVEL_EVENTS;
+  subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_COMPLETED,
+                                    &GameController::onLevelCompleted);
+  subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_FAILED, &GameController::onLevelFailed);
+  subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_PLAY_ON, &GameController::onPlayOn);
+}
+
+void GameController::Start() {
+  runtime().time().setTargetFrameRate(GameManager::kTargetFrameRate);
+  levelCheck = false;
+}
+
+void GameController::SetLevelManager(LevelManager& manager) {
+  levelManager_ = &manager;
+}
+
+LevelManager* GameController::levelManager() const {
+  return levelManager_.get();
+}
+
+LevelScreen* GameController::currentLevelScreen() const {
+  return currentLevelScreen_.get();
+}
+
+void GameController::SetupGame(int index, LevelType levelType) {
+  CancelPendingSetup();
+  auto followUp = [this, index, levelType] {
+    EventManager::TriggerEvent(GameConstants::GameEvents::CUT_SCENE_SET,
+                               EventParam({.paramBool = true}));
+    ClearLevel();
+    pendingSetup_ = StartRoutine(CreateLevelScreen(index, levelType));
+  };
+  const LevelManager* levels = levelManager();
+  if (levels != nullptr && levels->totalLevelIndex == 0) {
+    followUp();
+  } else {
+    pendingSetup_ = ExecuteAfterTime(kClearDelay, followUp);
+  }
+}
+
+engine::Routine GameController::CreateLevelScreen(int index, LevelType levelType) {
+  co_await engine::WaitForSeconds(kLevelScreenDelay);
+  LevelManager* levels = levelManager();
+  if (levels == nullptr) {
+    Logger::LogError(kTag, "No level manager to take the level from");
+    co_return;
+  }
+  if (levelType != LevelType::Normal) {
+    Logger::LogWarning(kTag, "Challenge levels are not part of this game yet");
+    co_return;
+  }
+  levels->currLevelType = levelType;
+  levels->currLevelIndex = index;
+  currentLevel = index;
+  const LevelScreenTemplate* screen = levels->GetLevelScreen();
+  if (screen == nullptr) {
+    Logger::LogError(kTag, "The current level has no level screen");
+    co_return;
+  }
+  engine::GameObject* container = levelContainer.get();
+  LevelScreen* built = InstantiateLevelScreen(
+      runtime(), *screen, container != nullptr ? &container->transform() : nullptr);
+  if (built == nullptr)
+    co_return;
+  built->transform().SetPosition(glm::vec3(0.0f));
+  built->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  currentLevelScreen_ = built;
+
+  const int number = index + 1;
+  if (engine::Text* caption = levelQuitPopupLevelTxt.get())
+    caption->text = "Level " + std::to_string(number);
+  EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+                             EventParam({.paramInt = number, .paramStr = "Level"}));
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+    analytics->SendLevelStartEvent(number);
+  if (!musicOn && GameManager::Exists() && GameManager::Instance()->MusicOn)
+    musicOn = true;
+}
+
+void GameController::CancelPendingSetup() {
+  StopRoutine(pendingSetup_);
+  StopRoutine(pendingLeadOn_);
+  pendingSetup_ = {};
+  pendingLeadOn_ = {};
+}
+
+void GameController::ClearLevel() {
+  if (engine::GameObject* container = levelContainer.get()) {
+    for (engine::Transform* child : container->transform().children())
+      runtime().Destroy(child->gameObject());
+  }
+  if (LevelScreen* screen = currentLevelScreen_.get())
+    runtime().Destroy(screen->gameObject());
+  currentLevelScreen_.reset();
+}
+
+void GameController::StopLevel() {
+  levelCheck = false;
+  CancelPendingSetup();
+  if (LevelManager* levels = levelManager())
+    levels->CancelPendingSetup();
+  ClearLevel();
+  if (SoundManager::Exists())
+    SoundManager::Instance()->Stop(kInGameMusic);
+  musicOn = false;
+}
+
+void GameController::SystemUpdate() {
+  StopLevel();
+  // The home menu, refreshed here when there is one, comes with the menu screens.
+}
+
+void GameController::SetupMenuSystem(int levelIndex) {
+  // Without the home menu the game goes straight into the level, so that a session goes on.
+  Logger::LogWarning(kTag, "This scene has no home menu; setting up the level instead");
+  SetupGame(levelIndex, LevelType::Normal);
+}
+
+void GameController::ReturnToHome(bool /*isCompleted*/, LevelType /*levelType*/) {
+  StopLevel();
+  Logger::LogWarning(kTag, "This scene has no home menu; setting up the current level instead");
+  if (const LevelManager* levels = levelManager())
+    SetupGame(levels->totalLevelIndex, LevelType::Normal);
+}
+
+bool GameController::FromCurrentScreen(const EventParam& param) const {
+  const LevelScreen* screen = currentLevelScreen_.get();
+  if (screen == nullptr || screen->gameObject().destroyRequested())
+    return false;
+  if (param.paramObj.id() == engine::ObjectId{})
+    return true;
+  const engine::GameObject* sender = param.paramObj.get();
+  return sender != nullptr && IsUnder(*sender, screen->gameObject());
+}
+
+void GameController::onLevelCompleted(const EventParam& param) {
+  if (levelCheck || !FromCurrentScreen(param))
+    return;
+  levelCheck = true;
+  engine::Haptics::Of(runtime()).Play(engine::HapticPreset::Success);
+  if (SoundManager::Exists())
+    SoundManager::Instance()->Play(kLevelCompletedSound);
+  if (LevelManager* levels = levelManager())
+    levels->LevelCompleted();
+  // The reward manager opens the popup once it has the reward ready.
+  EventManager::TriggerEvent(GameConstants::GameEvents::OPEN_POPUP,
+                             EventParam({.paramStr = std::string(Name(PopupId::level_completed))}));
+  if (!PopupRegistered(PopupId::level_completed)) {
+    LeadOnWithoutPopup(PopupId::level_completed, [this] {
+      if (LevelManager* levels = levelManager())
+        levels->LevelNextClicked(true);
+    });
+  }
+}
+
+void GameController::onLevelFailed(const EventParam& param) {
+  if (levelCheck || !FromCurrentScreen(param))
+    return;
+  levelCheck = true;
+  if (!PopupRegistered(PopupId::level_failed)) {
+    LeadOnWithoutPopup(PopupId::level_failed, [this] {
+      if (LevelManager* levels = levelManager())
+        levels->LevelTryAgainClicked();
+    });
+    return;
+  }
+  PopupManager::Instance()->Show(std::string(Name(PopupId::level_failed)), {param.paramObj});
+}
+
+void GameController::onPlayOn(const EventParam&) {
+  levelCheck = false;
+  // The player was given another go: the level does not lead on by itself any more.
+  StopRoutine(pendingLeadOn_);
+  pendingLeadOn_ = {};
+}
+
+bool GameController::PopupRegistered(PopupId popup) {
+  return PopupManager::Exists() && PopupManager::Instance()->GetPopupById(Name(popup)) != nullptr;
+}
+
+void GameController::LeadOnWithoutPopup(PopupId popup, std::function<void()> leadOn) {
+  const std::string id(Name(popup));
+  if (reportedMissingPopups_.insert(id).second) {
+    Logger::LogWarning(kTag, "No popup \"" + id + "\" is registered; the game leads on by itself");
+  }
+  StopRoutine(pendingLeadOn_);
+  pendingLeadOn_ = ExecuteAfterTime(kMissingPopupDelay, std::move(leadOn));
+}
+
+}  // namespace loftwing::game

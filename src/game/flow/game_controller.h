@@ -1,0 +1,83 @@
+#pragma once
+// Builds and tears down the playable level: puts the current level's screen under the level
+// container, announces the start, and turns the first result of each attempt into the level-end
+// popup. Set-ups are serialised: a newer set-up, a return home or a system update cancels one still
+// pending, so there is never more than one level screen and one LEVEL_STARTED per set-up. Results
+// from a screen that is no longer the current one are ignored.
+
+#include <set>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "game/flow/level_controller.h"
+#include "game/framework/events/event_param.h"
+#include "game/framework/events/event_subscription.h"
+#include "game/world/mechanics/base_controller.h"
+
+namespace loftwing::engine {
+class Text;
+}
+
+namespace loftwing::game {
+
+class LevelScreen;
+
+class GameController : public BaseController, public ILevelController {
+ public:
+  static constexpr const char* kTag = "GameController";
+  // Every level after the very first waits this long before the old screen is cleared.
+  static constexpr float kClearDelay = 0.5f;
+  static constexpr float kLevelScreenDelay = 0.15f;
+  // Until the level-end popups exist, a result leads on by itself after this long.
+  static constexpr float kMissingPopupDelay = 2.0f;
+
+  void Awake() override;
+  void Start() override;
+
+  void SetLevelManager(LevelManager& levelManager) override;
+  void SetupGame(int index, LevelType levelType) override;
+  void SetupMenuSystem(int levelIndex) override;
+  void SystemUpdate() override;
+  void ClearLevelCheck() override { levelCheck = false; }
+  void ReturnToHome(bool isCompleted, LevelType levelType);
+
+  LevelManager* levelManager() const;
+  // The level screen on stage; nullptr between set-ups.
+  LevelScreen* currentLevelScreen() const;
+
+  // Set on the scene object.
+  engine::Ref<engine::GameObject> levelContainer;
+  engine::Ref<engine::Text> levelQuitPopupLevelTxt;
+
+  // True once the current attempt has a result; later results of the attempt are dropped.
+  bool levelCheck = false;
+  int currentLevel = 0;
+  bool musicOn = false;
+
+ private:
+  void onLevelCompleted(const EventParam& param);
+  void onLevelFailed(const EventParam& param);
+  void onPlayOn(const EventParam& param);
+
+  // Whether a result comes from the screen on stage: senders that name their object must sit
+  // under it, and there must be a screen that is not being torn down.
+  bool FromCurrentScreen(const EventParam& param) const;
+  void CancelPendingSetup();
+  void ClearLevel();
+  void StopLevel();
+  engine::Routine CreateLevelScreen(int index, LevelType levelType);
+  // Shows the result popup, or, while it is not registered, says so once and runs `leadOn` after
+  // kMissingPopupDelay.
+  bool PopupRegistered(PopupId popup);
+  void LeadOnWithoutPopup(PopupId popup, std::function<void()> leadOn);
+
+  engine::Ref<LevelManager> levelManager_;
+  engine::Ref<LevelScreen> currentLevelScreen_;
+  // The clear delay, then the screen routine, of the set-up in progress.
+  engine::RoutineHandle pendingSetup_;
+  engine::RoutineHandle pendingLeadOn_;
+  std::set<std::string> reportedMissingPopups_;
+  EventSubscriptions subscriptions_;
+};
+
+}  // namespace loftwing::game

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/flight/hud/glider_distance_ui.h"
+#include "game/flight/hud/speedometer.h"
+#include "game/flight/landing/flag.h"
+#include "game/flight/landing/flight_summary_canvas.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/level_screen.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/popups/popup_manager.h"
+#include "game_session.h"
+
+namespace loftwing::testing {
+namespace {
+
+using game::GameConstants;
+using Gameplay = GameConstants::GAMEPLAY_EVENTS;
+using Level = GameConstants::LEVEL_EVENTS;
+using Names = std::vector<std::string>;
+
+// The events of `names`, in the order they came, each once per arrival.
+Names Only(const EventLog& log, const Names& names) {
+  Names kept;
+  for (const std::string& name : log.Names()) {
+    if (std::find(names.begin(), names.end(), name) != names.end())
+      kept.push_back(name);
+  }
+  return kept;
+}
+
+bool Shown(const engine::Ref<engine::CanvasGroup>& group) {
+  return group.alive() && group->gameObject().activeInHierarchy();
+}
+
+class GameSceneTest : public GameSessionTest {};
+
+TEST_F(GameSceneTest, LevelOneIsPlayedWithPointerEventsOnly) {
+  StartGame();
+  const std::optional<Layout> layout = LastLayout();
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->frame, runtime().time().frameCount()) << "reported as soon as input works";
+  EXPECT_EQ(log().Count("layout glider"), 1u);
+
+  TapToFlyAndLaunch();
+  ASSERT_TRUE(RunUntilEvent(Gameplay::GLIDER_LAUNCHED, 1, 3.0f));
+  RunFrames(30);
+  const game::Speedometer& meter = speedometer();
+  EXPECT_GT(meter.speed, 1.0f) << "the speedometer reads the flying glider";
+  EXPECT_EQ(meter.speedLabel->text, game::Speedometer::SpeedText(meter.speed));
+
+  ASSERT_TRUE(RunUntilEvent(Gameplay::GLIDER_BODY_SETTLED));
+  RunFrames(1);
+  const std::string shownDistance = summary().distanceText->text;
+  EXPECT_EQ(distanceDisplay().distanceText->text, shownDistance);
+  int distance = 0;
+  ASSERT_EQ(std::sscanf(shownDistance.c_str(), "%d m", &distance), 1) << shownDistance;
+  EXPECT_GT(distance, 10);
+
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED));
+  EXPECT_EQ(
+      Only(*events, {Gameplay::GLIDER_LAUNCHED, Gameplay::GLIDER_CRASHED,
+                     Gameplay::GLIDER_BODY_SETTLED, Gameplay::FLAG_PLACED,
+                     Gameplay::FLAG_ANIMATION_ENDED, Level::LEVEL_FAILED, Level::LEVEL_COMPLETED}),
+      (Names{Gameplay::GLIDER_LAUNCHED, Gameplay::GLIDER_CRASHED, Gameplay::GLIDER_BODY_SETTLED,
+             Gameplay::FLAG_PLACED, Gameplay::FLAG_ANIMATION_ENDED, Level::LEVEL_FAILED}));
+  // The income upgrade at its first level pays one coin a metre on level 1.
+  game::FlightSummaryCanvas& shown = summary();
+  EXPECT_EQ(shown.incomeText->text, "1.0x");
+  EXPECT_EQ(shown.rewardText->text,
+            game::GameManager::AbbreviateNumber(static_cast<float>(distance)));
+  EXPECT_EQ(SaveNow()["game_stats_manager"]["last_flight_distance"], distance);
+}
+
+TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary) {
+  // A course whose finish line lies within an unsteered launch's reach.
+  const std::filesystem::path assets = dataFolder() / "short_course";
+  std::filesystem::create_directories(assets / "LevelData");
+  for (const auto& entry : std::filesystem::directory_iterator(LOFTWING_ASSETS_DIR)) {
+    if (entry.path().filename() != "LevelData")
+      std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
+  }
+  nlohmann::json level = nlohmann::json::parse(
+      std::ifstream(std::filesystem::path(LOFTWING_ASSETS_DIR) / "LevelData/LevelDatabase_1.json"));
+  level["level"]["levelScreens"][0]["course"]["finishLineZ"] = 25;
+  std::ofstream(assets / "LevelData/LevelDatabase_1.json") << level.dump();
+  std::ofstream(assets / "LevelData/LevelDatabase_2.json") << level.dump();
+  std::ofstream(assets / "LevelData/LevelList.json") << R"({"levelCount": 2, "levelNames": []})";
+  SetAssetsFolder(assets);
+  Relaunch();
+
+  StartGame();
+  TapToFlyAndLaunch();
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1, 20.0f));
+  RunFrames(static_cast<int>(4.0f / kFrameTime));
+  EXPECT_EQ(
+      Only(*events, {Gameplay::GLIDER_FINISH_LEVEL, Level::LEVEL_COMPLETED, Gameplay::FLAG_PLACED,
+                     Gameplay::FLAG_ANIMATION_ENDED, Level::LEVEL_FAILED}),
+      (Names{Gameplay::GLIDER_FINISH_LEVEL, Level::LEVEL_COMPLETED}));
+  EXPECT_EQ(levels().totalLevelIndex, 1);
+  // Until the level-end popups come, the next level follows by itself.
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 5.0f));
+  EXPECT_EQ(events->Last(Level::LEVEL_STARTED)->param.paramInt, 2);
+}
+
+TEST_F(GameSceneTest, TheFlagAndSummaryDieWithTheirLevelScreen) {
+  // A retry before the level has a result finds no level record to report to analytics.
+  log().ExpectError("There is no level event data!!!");
+  StartGame();
+  // Restart while the flag swings, then while the summary counts up.
+  for (const char* restartOn : {Gameplay::FLAG_PLACED, Gameplay::FLAG_ANIMATION_ENDED}) {
+    SCOPED_TRACE(restartOn);
+    const int flights = events->Count(Level::LEVEL_STARTED);
+    const std::size_t layouts = log().Count("layout glider");
+    TapToFlyAndLaunch();
+    ASSERT_TRUE(RunUntilEvent(restartOn, events->Count(restartOn) + 1));
+    const int ended = events->Count(Gameplay::FLAG_ANIMATION_ENDED);
+    levels().LevelTryAgainClicked();
+    ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, flights + 1, 3.0f));
+    RunFrames(static_cast<int>(4.0f / kFrameTime));
+    EXPECT_EQ(events->Count(Gameplay::FLAG_ANIMATION_ENDED), ended);
+    EXPECT_EQ(events->Count(Level::LEVEL_FAILED), 0);
+    EXPECT_EQ(controller().levelContainer->transform().childCount(), 1u);
+    EXPECT_EQ(log().Count("layout glider"), layouts + 1) << "the new level is ready to fly";
+  }
+}
+
+TEST_F(GameSceneTest, APlayOnTakesTheFlagAwayAndGivesAFreshGliderToFly) {
+  StartGame();
+  TapToFlyAndLaunch();
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED));
+  game::Flag* flag = screen().gameObject().GetComponentInChildren<game::Flag>();
+  ASSERT_NE(flag, nullptr);
+
+  game::EventManager::TriggerEvent(Level::LEVEL_PLAY_ON, game::EventParam({.paramInt = 100}));
+  RunFrames(static_cast<int>(3.0f / kFrameTime));
+  EXPECT_FALSE(flag->gameObject().activeSelf());
+  EXPECT_EQ(events->Count(Gameplay::GLIDER_RESPAWNED), 1);
+  EXPECT_EQ(game::PopupManager::Instance()->GetPopupById("game_flow")->state(),
+            game::Popup::State::Shown);
+  EXPECT_FALSE(Shown(summary().distanceGroup));
+  EXPECT_FALSE(Shown(speedometer().container));
+  EXPECT_EQ(events->Count(Level::LEVEL_STARTED), 1) << "the same attempt goes on";
+
+  TapToFlyAndLaunch();
+  ASSERT_TRUE(RunUntilEvent(Gameplay::GLIDER_LAUNCHED, 2, 3.0f));
+  RunFrames(30);
+  EXPECT_GT(speedometer().speed, 1.0f) << "the displays follow the fresh glider";
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED, 2));
+  EXPECT_EQ(events->Count(Gameplay::FLAG_PLACED), 2);
+}
+
+TEST_F(GameSceneTest, TheRewardSaturatesFarIntoTheGame) {
+  // Seventy levels in, the income multiplier has doubled past any coin amount.
+  std::ofstream(dataFolder() / "save.json")
+      << R"({"level_manager": {"level_index_total": 69, "level_index": 0,)"
+      << R"( "level_index_multiplier": 3, "max_level_count": 20}})";
+  StartGame();
+  EXPECT_EQ(levels().currLevelIndex, 69);
+  TapToFlyAndLaunch();
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED));
+  EXPECT_EQ(summary().CalculateRewardAmount(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(summary().rewardText->text, "9223372036854.775M");
+}
+
+}  // namespace
+}  // namespace loftwing::testing

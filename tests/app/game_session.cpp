@@ -1,0 +1,153 @@
+#include "game_session.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/command_line.h"
+#include "app/game_scene.h"
+#include "app/presentation.h"
+#include "app/scene_assembly.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/platform/backend.h"
+#include "game/flight/hud/glider_distance_ui.h"
+#include "game/flight/hud/speedometer.h"
+#include "game/flight/landing/flight_summary_canvas.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/level_screen.h"
+#include "game/framework/events/game_constants.h"
+#include "game/framework/save/save_manager.h"
+
+namespace loftwing::testing {
+namespace {
+
+using Gameplay = game::GameConstants::GAMEPLAY_EVENTS;
+using Level = game::GameConstants::LEVEL_EVENTS;
+
+// Pulling back is dragging towards the bottom of the window.
+constexpr float kPullBackTo = 0.93f;
+constexpr int kDragFrames = 20;
+
+template <class T>
+T& OnScreen(const game::LevelScreen& screen) {
+  T* found = screen.gameObject().GetComponentInChildren<T>();
+  EXPECT_NE(found, nullptr);
+  return *found;
+}
+
+}  // namespace
+
+const std::vector<std::string>& GameSessionTest::FlightEventNames() {
+  static const std::vector<std::string> names = {
+      Level::LEVEL_STARTED,           Gameplay::LAUNCH_MODE,
+      Gameplay::GLIDER_LAUNCHED,      Gameplay::GLIDER_CRASHED,
+      Gameplay::GLIDER_BODY_SETTLED,  Gameplay::FLAG_PLACED,
+      Gameplay::FLAG_ANIMATION_ENDED, Gameplay::GLIDER_FINISH_LEVEL,
+      Level::LEVEL_COMPLETED,         Level::LEVEL_FAILED,
+      Level::LEVEL_PLAY_ON,           Gameplay::GLIDER_RESPAWNED};
+  return names;
+}
+
+GameSessionTest::GameSessionTest() = default;
+GameSessionTest::~GameSessionTest() = default;
+
+void GameSessionTest::StartGame() {
+  app::CommandLine options;
+  options.headless = true;
+  auto backend = app::SetUpPresentation(runtime(), options);
+  ASSERT_TRUE(backend) << backend.error();
+  backend_ = std::move(backend).value();
+  // Through the splash, with consent already given.
+  app::ServicesOptions services;
+  services.consentPreset = game::ConsentAnswer::Accepted;
+  app::ApplyServicesPresets(runtime().preferences(), services);
+  app::RegisterScenes(runtime(), app::kGameSceneName, services);
+  runtime().scenes().LoadScene(app::kBootSceneName);
+  RunFrames(1);
+  events = &EventLog::Attach(runtime(), FlightEventNames());
+  for (int frame = 0; frame < 1200 && !LastLayout(); ++frame)
+    RunFrames(1);
+  ASSERT_TRUE(LastLayout()) << "the level never reported its layout";
+}
+
+std::optional<Layout> GameSessionTest::LastLayout() {
+  std::optional<Layout> layout;
+  bool glider = false;
+  for (const LogLine& line : log().lines()) {
+    Layout read;
+    unsigned long long frame = 0;
+    if (std::sscanf(line.message.c_str(), "[Layout] layout glider %f %f frame %llu", &read.glider.x,
+                    &read.glider.y, &frame) == 3) {
+      layout = read;
+      glider = true;
+    } else if (glider &&
+               std::sscanf(line.message.c_str(), "[Layout] layout tap_to_fly %f %f frame %llu",
+                           &layout->tapToFly.x, &layout->tapToFly.y, &frame) == 3) {
+      layout->frame = frame;
+    }
+  }
+  if (layout && layout->frame == 0)
+    return std::nullopt;
+  return layout;
+}
+
+glm::vec2 GameSessionTest::Pixels(glm::vec2 windowFraction) {
+  const glm::vec2 screen = runtime().GetSystem<engine::Input>()->screenSize();
+  return {windowFraction.x * screen.x, (1.0f - windowFraction.y) * screen.y};
+}
+
+void GameSessionTest::TapToFlyAndLaunch() {
+  const std::optional<Layout> layout = LastLayout();
+  ASSERT_TRUE(layout);
+  engine::Input& input = *runtime().GetSystem<engine::Input>();
+  const int picked = engine::ScriptTap(input, Pixels(layout->tapToFly)) + 30;
+  engine::ScriptDrag(input, Pixels(layout->glider), Pixels({layout->glider.x, kPullBackTo}),
+                     kDragFrames, picked);
+}
+
+bool GameSessionTest::RunUntilEvent(const std::string& name, int count, float maxSeconds) {
+  const int frames = static_cast<int>(maxSeconds / kFrameTime);
+  for (int i = 0; i < frames; ++i) {
+    if (events->Count(name) >= count)
+      return true;
+    RunFrames(1);
+  }
+  return events->Count(name) >= count;
+}
+
+game::GameController& GameSessionTest::controller() {
+  return *runtime().scenes().FindFirstObjectOfType<game::GameController>();
+}
+
+game::LevelManager& GameSessionTest::levels() {
+  return *game::LevelManager::Instance();
+}
+
+game::LevelScreen& GameSessionTest::screen() {
+  game::LevelScreen* current = controller().currentLevelScreen();
+  EXPECT_NE(current, nullptr);
+  return *current;
+}
+
+game::FlightSummaryCanvas& GameSessionTest::summary() {
+  return OnScreen<game::FlightSummaryCanvas>(screen());
+}
+
+game::Speedometer& GameSessionTest::speedometer() {
+  return OnScreen<game::Speedometer>(screen());
+}
+
+game::GliderDistanceUI& GameSessionTest::distanceDisplay() {
+  return OnScreen<game::GliderDistanceUI>(screen());
+}
+
+nlohmann::json GameSessionTest::SaveNow() {
+  game::SaveManager& store = *game::SaveManager::Instance();
+  store.Save();
+  std::ifstream file(store.SaveFilePath());
+  return nlohmann::json::parse(file, nullptr, false);
+}
+
+}  // namespace loftwing::testing
