@@ -8,7 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP_SIZE, PHONE, hidePage, launchBrowser, openPage, serveSite, siteFolder,
+  DESKTOP_SIZE, PHONE, hidePage, launchBrowser, makeCertificate, openPage, serveHttps, serveSite,
+  siteFolder,
 } from './harness.mjs';
 
 const shots = path.resolve(siteFolder, '../web-test');
@@ -258,4 +259,36 @@ test('an input script replays in the browser as on the desktop', { skip: !deskto
   assert.equal(desktop.length, 3, desktop.join('\n'));
   assert.deepEqual(web.slice(0, 2), desktop.slice(0, 2), 'launched and crashed on the same frames');
   assert.ok(distance(web) > 0 && distance(desktop) > 0);
+});
+
+test('remote configuration comes over HTTPS through the browser, and a failing endpoint is a failure', async () => {
+  const trusted = makeCertificate();
+  const config = await serveHttps(trusted, {
+    '/config.json': [200, JSON.stringify({ fly_speed: '1.5', coins: 3 })],
+    '/broken': [500, '{}'],
+  });
+  // A server whose certificate the browser was not told to trust.
+  const stranger = await serveHttps(makeCertificate(), { '/config.json': [200, '{}'] });
+  const trusting = await launchBrowser([`--ignore-certificate-errors-spki-list=${trusted.spkiHash}`]);
+  const fetchWith = async (address) => {
+    const context = await trusting.createBrowserContext();
+    const game = await openPage(context, PHONE);
+    await game.page.goto(site.url(`?consent=accept&remote-config=${encodeURIComponent(address)}`));
+    const { line } = await game.waitForLine(/\[RemoteConfig\] (Remote configuration activated|Fetch failed)/);
+    await context.close();
+    return line;
+  };
+  try {
+    assert.match(await fetchWith(config.url('/config.json')), /activated with 2 values/);
+    const got = config.requests.find((request) => request.url === '/config.json');
+    assert.equal(got.method, 'GET');
+    assert.equal(got.headers['content-type'], undefined, 'a bodiless GET names no content type');
+    assert.match(await fetchWith(config.url('/broken')), /Fetch failed for unknown reason: status 500/);
+    assert.match(await fetchWith(stranger.url('/config.json')), /Fetch failed for unknown reason: the request failed/);
+    assert.equal(stranger.requests.length, 0, 'nothing was asked of the untrusted server');
+  } finally {
+    await trusting.close();
+    await config.close();
+    await stranger.close();
+  }
 });
