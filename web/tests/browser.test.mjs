@@ -11,6 +11,7 @@ import {
   DESKTOP_SIZE, PHONE, hidePage, launchBrowser, makeCertificate, openPage, serveHttps, serveSite,
   siteFolder,
 } from './harness.mjs';
+import { LAUNCH_SCRIPT } from './launch_script.mjs';
 
 const shots = path.resolve(siteFolder, '../web-test');
 let browser;
@@ -213,16 +214,6 @@ test('level 1 by touch: tap to fly, pull back, let go; the flight is logged and 
   await game.context.close();
 });
 
-// A launch as the README's example script has it (tap to fly, pull back, let go), on the frames
-// after the splash where the level takes input on both the desktop and the page.
-const LAUNCH_SCRIPT = `# tap to fly, pull back, let go
-250 down 0.5 0.771
-251 up 0.5 0.771
-280 down 0.5 0.567
-290 move 0.5 0.75
-300 move 0.5 0.93
-301 up 0.5 0.93
-`;
 const desktopGame = process.env.LOFTWING_DESKTOP_GAME
   || ['build/test/loftwing', 'build/release/loftwing'].map((name) => path.resolve(siteFolder, '../..', name))
     .find((file) => fs.existsSync(file));
