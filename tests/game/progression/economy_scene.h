@@ -50,7 +50,7 @@ class EconomyTest : public HeadlessTest {
 
   // Builds the scene and runs `frames` frames (the first frame of the scene ends the first).
   void Launch(int frames = 1) {
-    runtime().scenes().Register("Game", [](engine::Scene& scene) {
+    runtime().scenes().Register("Game", [this](engine::Scene& scene) {
       scene.CreateObject("SaveManager").AddComponent<game::SaveManager>();
       scene.CreateObject("EventManager").AddComponent<game::EventManager>();
       scene.CreateObject("LevelManager").AddComponent<game::LevelManager>();
@@ -68,10 +68,14 @@ class EconomyTest : public HeadlessTest {
       scene.CreateObject("CoinManager").AddComponent<game::CoinManager>().StartWithCoins =
           kStartCoins;
       scene.CreateObject("CompletionCounter").AddComponent<CompletionCounter>();
+      AddToScene(scene);
     });
     runtime().scenes().LoadScene("Game");
     RunFrames(frames);
   }
+
+  // More of the scene, built after the managers.
+  virtual void AddToScene(engine::Scene& /*scene*/) {}
 
   game::ElapsedTimeManager& timers() { return *game::ElapsedTimeManager::Instance(); }
   game::ElapsedTimeModel& heartTimer() { return *timers().GetModel("heart"); }
