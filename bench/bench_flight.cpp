@@ -20,10 +20,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
 
+#include "allocation_count.h"
 #include "app/command_line.h"
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
@@ -48,37 +48,6 @@
 
 namespace {
 
-std::uint64_t gNewAllocations = 0;
-std::uint64_t gBulletAllocations = 0;
-
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-  return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void CountedFree(void* memory) {
-  std::free(memory);
-}
-void* BulletAlloc(std::size_t size) {
-  ++gBulletAllocations;
-  return Allocate(size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gNewAllocations;
-  if (void* memory = Allocate(size))
-    return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  CountedFree(memory);
-}
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
-  CountedFree(memory);
-}
-
-namespace {
-
 namespace engine = loftwing::engine;
 namespace game = loftwing::game;
 using Clock = std::chrono::steady_clock;
@@ -89,21 +58,27 @@ constexpr float kStep = engine::Time::kDefaultFixedDeltaTime;
 constexpr int kSteadyAfter = 40;
 
 // When the components' FixedUpdate calls of the current step ended: the physics world's
-// FixedStep starts. Added before the physics world, so its FixedStep runs just before.
+// FixedStep starts. Ordered just before the physics world.
 Clock::time_point gPhysicsStart;
 class PhysicsStartMark final : public engine::FrameSystem {
  public:
+  engine::SystemOrder order() const override {
+    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Physics) - 1);
+  }
   void FixedStep(float /*fixedDeltaTime*/) override { gPhysicsStart = Clock::now(); }
 };
 
 // Times the fixed steps of each frame: from the end of the platform-events step (the last system's
 // BeginFrame) to the end of the last system's FixedStep, physics and contact callbacks included.
-// Added last, so its hooks run after every other system's.
+// Ordered after every other system, so its hooks run last.
 class FixedStepClock final : public engine::FrameSystem {
  public:
+  engine::SystemOrder order() const override {
+    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Ui) + 100);
+  }
   void BeginFrame() override {
     frameStart_ = Clock::now();
-    allocationsAtStart_ = gNewAllocations;
+    allocationsAtStart_ = bench::gNewAllocations;
     steps_ = 0;
     physicsSeconds_ = 0.0;
   }
@@ -111,7 +86,7 @@ class FixedStepClock final : public engine::FrameSystem {
     ++steps_;
     lastStepEnd_ = Clock::now();
     physicsSeconds_ += std::chrono::duration<double>(lastStepEnd_ - gPhysicsStart).count();
-    allocationsAtLastStep_ = gNewAllocations;
+    allocationsAtLastStep_ = bench::gNewAllocations;
   }
   int steps() const { return steps_; }
   // Of which in the physics world: our layer, Bullet and the contact callbacks.
@@ -304,8 +279,6 @@ FlightStart Capture(engine::Runtime& runtime, game::GliderController& glider) {
 }
 
 struct Measured {
-  double flightSeconds = 0.0;
-  double physicsSeconds = 0.0;
   int flightSteps = 0;
   std::uint64_t stepAllocations = 0;
   std::uint64_t steadyFrameAllocations = 0;
@@ -313,6 +286,8 @@ struct Measured {
   std::vector<double> frameMilliseconds;
   std::vector<FlightStart> starts;
   std::vector<int> stepsPerFlight;
+  std::vector<double> secondsPerFlight;
+  std::vector<double> physicsSecondsPerFlight;
 };
 
 class FlightRun {
@@ -321,7 +296,6 @@ class FlightRun {
     loftwing::app::CommandLine command;
     command.headless = true;
     runtime_.AddSystem<PhysicsStartMark>();
-    engine::PhysicsWorld::Of(runtime_);
     backend_ = std::move(loftwing::app::SetUpPresentation(runtime_, command)).value();
     clock_ = &runtime_.AddSystem<FixedStepClock>();
     loftwing::app::RegisterScenes(runtime_, "flight");
@@ -336,26 +310,30 @@ class FlightRun {
       game::GliderController& glider = Glider();
       out.starts.push_back(Capture(runtime_, glider));
       int steps = 0;
+      double seconds = 0.0;
+      double physics = 0.0;
       for (int frame = 0; glider.Launched() && !glider.IsCrashed() && frame < 60 * 30; ++frame) {
-        const std::uint64_t before = gNewAllocations;
+        const std::uint64_t before = bench::gNewAllocations;
         const auto start = Clock::now();
         Frame();
         const auto end = Clock::now();
         if (!glider.IsCrashed()) {
-          out.flightSeconds += clock_->seconds();
-          out.physicsSeconds += clock_->physicsSeconds();
+          physics += clock_->physicsSeconds();
           out.flightSteps += clock_->steps();
           steps += clock_->steps();
+          seconds += clock_->seconds();
           out.stepAllocations += clock_->allocations();
         }
         if (frame >= kSteadyAfter && !glider.IsCrashed()) {
-          out.steadyFrameAllocations += gNewAllocations - before;
+          out.steadyFrameAllocations += bench::gNewAllocations - before;
           ++out.steadyFrames;
           out.frameMilliseconds.push_back(
               std::chrono::duration<double, std::milli>(end - start).count());
         }
       }
       out.stepsPerFlight.push_back(steps);
+      out.secondsPerFlight.push_back(seconds);
+      out.physicsSecondsPerFlight.push_back(physics);
       for (int frame = 0; !glider.IsSettled() && frame < 60 * 15; ++frame)
         Frame();
       game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_PLAY_ON,
@@ -403,18 +381,6 @@ class FlightRun {
   FixedStepClock* clock_ = nullptr;
 };
 
-double RawSeconds(const std::vector<FlightStart>& starts, const std::vector<int>& steps) {
-  double seconds = 0.0;
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    RawFlight raw(starts[i]);
-    const auto start = Clock::now();
-    for (int s = 0; s < steps[i]; ++s)
-      raw.Step();
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
-  }
-  return seconds;
-}
-
 double Percentile(std::vector<double> values, double share) {
   if (values.empty())
     return 0.0;
@@ -423,12 +389,32 @@ double Percentile(std::vector<double> values, double share) {
   return values[index];
 }
 
+// Seconds per step of each flight replayed on raw Bullet, the median of a few replays (a flight is
+// a few milliseconds of work, so one preempted replay would count for much).
+std::vector<double> RawSecondsPerStep(const Measured& measured) {
+  constexpr int kReplays = 5;
+  std::vector<double> perFlight;
+  for (std::size_t i = 0; i < measured.starts.size(); ++i) {
+    const int steps = std::max(1, measured.stepsPerFlight[i]);
+    std::vector<double> replays;
+    for (int r = 0; r < kReplays; ++r) {
+      RawFlight raw(measured.starts[i]);
+      const auto start = Clock::now();
+      for (int s = 0; s < steps; ++s)
+        raw.Step();
+      replays.push_back(std::chrono::duration<double>(Clock::now() - start).count() / steps);
+    }
+    perFlight.push_back(Percentile(replays, 0.5));
+  }
+  return perFlight;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int flights = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
   engine::Log::SetPlatformOutput(false);
-  btAlignedAllocSetCustom(&BulletAlloc, &CountedFree);
+  bench::CountBulletAllocations();
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() /
       ("loftwing-bench-flight-" + std::to_string(std::random_device{}()));
@@ -437,15 +423,24 @@ int main(int argc, char** argv) {
   {
     FlightRun run(data);
     run.Fly(flights, measured);
-    // The raw world is built from the course and glider while they still exist.
-    const double raw = RawSeconds(measured.starts, measured.stepsPerFlight);
+    // The raw world is built from the course and glider while they still exist. Both sides are
+    // compared flight by flight, as the median cost of a step.
+    const double raw = Percentile(RawSecondsPerStep(measured), 0.5);
+    std::vector<double> oursPerStep;
+    std::vector<double> physicsPerStep;
+    for (std::size_t i = 0; i < measured.secondsPerFlight.size(); ++i) {
+      const double flightSteps = std::max(1, measured.stepsPerFlight[i]);
+      oursPerStep.push_back(measured.secondsPerFlight[i] / flightSteps);
+      physicsPerStep.push_back(measured.physicsSecondsPerFlight[i] / flightSteps);
+    }
+    const double ours = Percentile(oursPerStep, 0.5);
     const double steps = std::max(1, measured.flightSteps);
     std::printf("flights %d, %d fixed steps of %.2f s in the air\n", flights, measured.flightSteps,
                 kStep);
-    std::printf("loftwing_flight_us_per_step %.2f\n", measured.flightSeconds / steps * 1e6);
-    std::printf("raw_bullet_us_per_step %.2f\n", raw / steps * 1e6);
-    std::printf("loftwing_physics_us_per_step %.2f\n", measured.physicsSeconds / steps * 1e6);
-    std::printf("flight_cost_ratio %.3f\n", measured.flightSeconds / raw);
+    std::printf("loftwing_flight_us_per_step %.2f\n", ours * 1e6);
+    std::printf("raw_bullet_us_per_step %.2f\n", raw * 1e6);
+    std::printf("loftwing_physics_us_per_step %.2f\n", Percentile(physicsPerStep, 0.5) * 1e6);
+    std::printf("flight_cost_ratio %.3f\n", ours / raw);
     std::printf("allocations_per_step %.3f\n",
                 static_cast<double>(measured.stepAllocations) / steps);
     std::printf(

@@ -18,6 +18,11 @@ struct CommandLine {
   std::optional<std::filesystem::path> inputScript;
   // Desktop frames advance by the headless frame time, so a script replays as it does headless.
   bool fixedDt = false;
+  // The outside services of the run: consent preset (accept, decline, or ask the player), the
+  // local advert network's behaviour, and the remote configuration endpoint.
+  std::string consent = "ask";
+  std::string ads = "fill";
+  std::optional<std::string> remoteConfig;
 };
 
 // Parses argv; on --help or an error returns the exit code to leave with.

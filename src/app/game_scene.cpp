@@ -26,7 +26,6 @@
 #include "game/framework/ui_animation/ui_animation_manager.h"
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/powerup_manager.h"
-#include "game/services/analytics_manager.h"
 #include "game/ui/game_widgets.h"
 
 namespace loftwing::app {
@@ -90,7 +89,6 @@ void BuildGameScene(Scene& scene) {
   gameManager.startingHeart = kStartingHearts;
   // No home menu yet: the game goes straight into the current level and on from level to level.
   AddManager<game::SystemManager>(scene, "SystemManager");
-  AddManager<game::AnalyticsManager>(scene, "AnalyticsManager");
   AddManager<game::GameStatsManager>(scene, "GameStatsManager");
   AddManager<game::PowerupManager>(scene, "PowerupManager").models = {
       Powerup("Launch", game::PowerupType::SlingShot, game::ContainerColors::Orange),

@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_file.h"
+#include "engine/net/desktop_http_client.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/text_file.h"
@@ -87,8 +88,12 @@ int main(int argc, char** argv) {
     runtime.AddSystem<engine::InputScriptPlayer>(runtime, *runtime.GetSystem<engine::Input>(),
                                                  std::move(*inputScript));
   }
+  runtime.AddSystem<engine::DesktopHttpClient>();
   const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
-  app::RegisterScenes(runtime, firstScene);
+  const app::ServicesOptions services =
+      app::ServicesOptionsFrom(options.consent, options.ads, options.remoteConfig);
+  app::ApplyServicesPresets(runtime.preferences(), services);
+  app::RegisterScenes(runtime, firstScene, services);
   if (!runtime.scenes().IsRegistered(firstScene)) {
     std::cerr << "No scene named \"" << firstScene << "\"\n";
     return 2;

@@ -118,7 +118,8 @@ void Runtime::Frame(float unscaledDeltaTime) {
   for (Component* component : live_)
     component->CallStartIfDue();
   for (Component* component : live_) {
-    if (component->started_ && component->isActiveAndEnabled() && !component->destroyRequested_) {
+    if (!component->lacksUpdate_ && component->started_ && component->isActiveAndEnabled() &&
+        !component->destroyRequested_) {
       GuardedCall([component] { component->Update(); });
     }
   }
@@ -128,7 +129,8 @@ void Runtime::Frame(float unscaledDeltaTime) {
 
   CollectLiveComponents();
   for (Component* component : live_) {
-    if (component->started_ && component->isActiveAndEnabled() && !component->destroyRequested_) {
+    if (!component->lacksLateUpdate_ && component->started_ && component->isActiveAndEnabled() &&
+        !component->destroyRequested_) {
       GuardedCall([component] { component->LateUpdate(); });
     }
   }
@@ -156,7 +158,7 @@ void Runtime::RunFixedSteps() {
     time_.inFixedStep_ = true;
     CollectLiveComponents();
     for (Component* component : live_) {
-      if (!component->CallStartIfDue())
+      if (!component->CallStartIfDue() || component->lacksFixedUpdate_)
         continue;
       if (component->isActiveAndEnabled() && !component->destroyRequested_) {
         GuardedCall([component] { component->FixedUpdate(); });

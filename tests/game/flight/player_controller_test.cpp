@@ -63,6 +63,12 @@ TEST_F(PlayerControllerTest, TheLaunchSpeedFollowsThePullTheStagesAndTheCap) {
   PressOnGlider();
   EXPECT_FLOAT_EQ(speedAt(back), 40.0f);
   LiftFinger();
+  // A field whose back limit is where the glider stands leaves no room to pull: no speed.
+  StartLevel();
+  player().minZ = gliderPosition().z;
+  PressOnGlider();
+  EXPECT_FLOAT_EQ(speedAt(player().minZ - 1.0f), 0.0f);
+  LiftFinger();
 }
 
 TEST_F(PlayerControllerTest, DraggingBackAndLettingGoLaunchesAlongTheNose) {

@@ -17,9 +17,7 @@ void CameraController::Start() {
 void CameraController::SetInputManagerCamera() {
   if (!cam_)
     cam_ = gameObject().GetComponent<engine::Camera>();
-  if (!inputManager_)
-    inputManager_ = InputManager::Instance();
-  if (InputManager* input = inputManager_.get())
+  if (InputManager* input = CachedInstance(inputManager_))
     input->SetCamera(cam_.get());
 }
 

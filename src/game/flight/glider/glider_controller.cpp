@@ -82,15 +82,11 @@ void GliderController::Awake() {
 }
 
 GliderEvolveManager* GliderController::evolve() {
-  if (!gliderEvolveManager_)
-    gliderEvolveManager_ = GliderEvolveManager::Instance();
-  return gliderEvolveManager_.get();
+  return CachedInstance(gliderEvolveManager_);
 }
 
 FlightBalanceManager* GliderController::balance() {
-  if (!flightBalanceManager_)
-    flightBalanceManager_ = FlightBalanceManager::Instance();
-  return flightBalanceManager_.get();
+  return CachedInstance(flightBalanceManager_);
 }
 
 engine::Rigidbody* GliderController::flightBody() const {

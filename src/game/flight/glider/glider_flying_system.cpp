@@ -65,9 +65,7 @@ engine::Rigidbody* GliderFlyingSystem::rb() const {
 }
 
 FlightBalanceManager* GliderFlyingSystem::balance() {
-  if (!flightBalanceManager_)
-    flightBalanceManager_ = FlightBalanceManager::Instance();
-  return flightBalanceManager_.get();
+  return CachedInstance(flightBalanceManager_);
 }
 
 GliderController* GliderFlyingSystem::controller() {
@@ -164,23 +162,19 @@ void GliderFlyingSystem::FixedUpdate() {
   const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
   const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
   const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
-  AddLift(*body, forward, right, up);
+  // Forces added in a step act when it integrates: the velocity reads the same all step long.
+  const glm::vec3 velocity = body->velocity();
+  const float lift =
+      Lift(forward, right, velocity, LiftSettings{liftCoefficient, maxLiftForce, stallAngle});
+  if (lift != 0.0f)
+    body->AddForce(up * lift, engine::ForceMode::Force);
   body->AddForce(glm::vec3(0.0f, -mass * pseudoGravityMultiplier, 0.0f), engine::ForceMode::Force);
   body->AddTorque(right * (pitchInput_ * kResponsiveness), engine::ForceMode::Force);
   body->AddTorque(forward * (-rollInput_ * kResponsiveness), engine::ForceMode::Force);
-  const glm::vec3 velocity = body->velocity();
   if (glm::length(velocity) > maxSpeed)
     body->setVelocity(CapSpeed(velocity, maxSpeed));
   if (const engine::Input* keys = input_; keys != nullptr && keys->GetKey(engine::Key::Space))
     Brake(kBrakeKeyStrength);
-}
-
-void GliderFlyingSystem::AddLift(engine::Rigidbody& body, const glm::vec3& forward,
-                                 const glm::vec3& right, const glm::vec3& up) {
-  const LiftSettings settings{liftCoefficient, maxLiftForce, stallAngle};
-  const float lift = Lift(forward, right, body.velocity(), settings);
-  if (lift != 0.0f)
-    body.AddForce(up * lift, engine::ForceMode::Force);
 }
 
 void GliderFlyingSystem::Brake(float strength) {

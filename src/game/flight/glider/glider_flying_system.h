@@ -109,8 +109,6 @@ class GliderFlyingSystem : public engine::Component {
  private:
   FlightBalanceManager* balance();
   GliderController* controller();
-  void AddLift(engine::Rigidbody& body, const glm::vec3& forward, const glm::vec3& right,
-               const glm::vec3& up);
 
   engine::Ref<engine::Rigidbody> rb_;
   // The runtime's input system, for the brake key; systems live as long as the runtime.

@@ -44,27 +44,19 @@ void PlayerController::Awake() {
 }
 
 InputManager* PlayerController::input() {
-  if (!inputManager_)
-    inputManager_ = InputManager::Instance();
-  return inputManager_.get();
+  return CachedInstance(inputManager_);
 }
 
 FlightBalanceManager* PlayerController::balance() {
-  if (!flightBalanceManager_)
-    flightBalanceManager_ = FlightBalanceManager::Instance();
-  return flightBalanceManager_.get();
+  return CachedInstance(flightBalanceManager_);
 }
 
 GliderEvolveManager* PlayerController::evolve() {
-  if (!gliderEvolveManager_)
-    gliderEvolveManager_ = GliderEvolveManager::Instance();
-  return gliderEvolveManager_.get();
+  return CachedInstance(gliderEvolveManager_);
 }
 
 PowerupManager* PlayerController::powerups() {
-  if (!powerupManager_)
-    powerupManager_ = PowerupManager::Instance();
-  return powerupManager_.get();
+  return CachedInstance(powerupManager_);
 }
 
 void PlayerController::Update() {

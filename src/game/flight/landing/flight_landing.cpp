@@ -31,6 +31,7 @@ namespace fonts = engine::fonts;
 
 constexpr float kPoleLength = 3.4f;
 constexpr const char* kArrowLeft = "\xEF\x81\xA0";
+constexpr engine::Color kHintPill{0.14f, 0.19f, 0.24f, 0.55f};
 
 engine::GameObject& Piece(engine::Scene& scene, engine::Transform& parent, const char* name,
                           engine::MeshPtr mesh, std::uint32_t rgb, glm::vec3 position,
@@ -137,10 +138,12 @@ GameFlowPopup& BuildGameFlowPopup(engine::Transform& popupCanvas) {
   engine::Button& backButton =
       widgets::RoundButton(back.transform(), "Button", kArrowLeft, {-420.0f, -780.0f}, 150.0f,
                            {palette::kSecondary, palette::kSecondaryEdge});
-  Label(back.transform(), "hand", icons::kHandPointer, {0.0f, -420.0f}, {140.0f, 140.0f},
+  // Above the launch field, clear of the glider being pulled back.
+  Label(back.transform(), "hand", icons::kHandPointer, {0.0f, 440.0f}, {140.0f, 140.0f},
         fonts::kIcons, 96.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
-  Label(back.transform(), "hint", "Pull the glider back and let go!", {0.0f, -560.0f},
-        {900.0f, 100.0f}, fonts::kBodyBold, 50.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
+  widgets::Decor(back.transform(), "hintPill", {0.0f, 300.0f}, {860.0f, 110.0f}, kHintPill, 55.0f);
+  Label(back.transform(), "hint", "Pull the glider back and let go!", {0.0f, 300.0f},
+        {860.0f, 110.0f}, fonts::kBodyBold, 50.0f, palette::kWhite, TextAnchor::MiddleCenter);
 
   auto& popup = root.gameObject().AddComponent<GameFlowPopup>();
   popup.SetAnimContainer(&content);

@@ -10,25 +10,10 @@ constexpr const char* kLastFlightDistanceKey = "last_flight_distance";
 
 void GameStatsManager::Awake() {
   SingletonComponent<GameStatsManager>::Awake();
-  if (SaveManager* store = SaveManager::Instance())
-    store->Register(*this);
-  if (LoadSave()) {
+  if (std::optional<SaveObject> section = RegisterAndLoad(*this, kTag)) {
     Logger::Log(kTag, "Found save file.");
-  } else {
-    Logger::Log(kTag, "Cannot find save file. Setting initial values...");
+    lastFlightDistance_ = section->GetInt(kLastFlightDistanceKey);
   }
-}
-
-bool GameStatsManager::LoadSave() {
-  Logger::Log(kTag, "Loading save object");
-  SaveManager* store = SaveManager::Instance();
-  std::optional<SaveObject> section =
-      store != nullptr ? store->LoadSaveObject(kSaveId) : std::nullopt;
-  if (!section)
-    return false;
-  Logger::Log(kTag, "Saved object received");
-  lastFlightDistance_ = section->GetInt(kLastFlightDistanceKey);
-  return true;
 }
 
 SaveMap GameStatsManager::Save() {

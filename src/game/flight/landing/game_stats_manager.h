@@ -17,8 +17,6 @@ class GameStatsManager : public SingletonComponent<GameStatsManager>, public ISa
   void Awake() override;
 
   std::string SaveId() const override { return kSaveId; }
-  // Reads the section; false when there is none.
-  bool LoadSave();
   SaveMap Save() override;
 
   int LastFlightDistance() const { return lastFlightDistance_; }
