@@ -39,17 +39,18 @@ class CommandLineRunTest : public HeadlessTest {
 
 TEST_F(CommandLineRunTest, AScriptedLaunchReplaysToTheSameDistance) {
   // Positions from the level's layout report: tap to fly, then pull the glider to the bottom.
-  std::string script = "# tap to fly, pull back, let go\n40 down 0.5 0.771\n41 up 0.5 0.771\n";
-  script += "70 down 0.5 0.567\n";
+  // After the splash, the level takes input from frame 235.
+  std::string script = "# tap to fly, pull back, let go\n250 down 0.5 0.771\n251 up 0.5 0.771\n";
+  script += "280 down 0.5 0.567\n";
   for (int i = 1; i <= 20; ++i)
-    script += std::to_string(70 + i) + " move 0.5 " + std::to_string(0.567 + 0.018 * i) + "\n";
-  script += "91 up 0.5 0.927\n";
+    script += std::to_string(280 + i) + " move 0.5 " + std::to_string(0.567 + 0.018 * i) + "\n";
+  script += "301 up 0.5 0.927\n";
   const std::filesystem::path file = Write("launch.txt", script);
   int distances[2] = {0, 0};
   for (int run = 0; run < 2; ++run) {
     const std::filesystem::path folder = dataFolder() / ("run" + std::to_string(run));
-    ASSERT_EQ(Run("--seed 7 --frames 900 --input-script " + file.string() + " --data-dir " +
-                  folder.string()),
+    ASSERT_EQ(Run("--seed 7 --frames 1100 --consent accept --input-script " + file.string() +
+                  " --data-dir " + folder.string()),
               0)
         << Output();
     distances[run] = LastFlightDistance(folder);

@@ -84,9 +84,10 @@ TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary)
   // A course whose finish line lies within an unsteered launch's reach.
   const std::filesystem::path assets = dataFolder() / "short_course";
   std::filesystem::create_directories(assets / "LevelData");
-  for (const char* folder : {"GliderParts", "Gliders", "fonts", "sounds"})
-    std::filesystem::create_directory_symlink(std::filesystem::path(LOFTWING_ASSETS_DIR) / folder,
-                                              assets / folder);
+  for (const auto& entry : std::filesystem::directory_iterator(LOFTWING_ASSETS_DIR)) {
+    if (entry.path().filename() != "LevelData")
+      std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
+  }
   nlohmann::json level = nlohmann::json::parse(
       std::ifstream(std::filesystem::path(LOFTWING_ASSETS_DIR) / "LevelData/LevelDatabase_1.json"));
   level["level"]["levelScreens"][0]["course"]["finishLineZ"] = 25;
@@ -111,6 +112,8 @@ TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary)
 }
 
 TEST_F(GameSceneTest, TheFlagAndSummaryDieWithTheirLevelScreen) {
+  // A retry before the level has a result finds no level record to report to analytics.
+  log().ExpectError("There is no level event data!!!");
   StartGame();
   // Restart while the flag swings, then while the summary counts up.
   for (const char* restartOn : {Gameplay::FLAG_PLACED, Gameplay::FLAG_ANIMATION_ENDED}) {

@@ -59,11 +59,15 @@ void GameSessionTest::StartGame() {
   auto backend = app::SetUpPresentation(runtime(), options);
   ASSERT_TRUE(backend) << backend.error();
   backend_ = std::move(backend).value();
-  app::RegisterScenes(runtime(), app::kGameSceneName);
+  // Through the splash, with consent already given.
+  app::ServicesOptions services;
+  services.consentPreset = game::ConsentAnswer::Accepted;
+  app::ApplyServicesPresets(runtime().preferences(), services);
+  app::RegisterScenes(runtime(), app::kGameSceneName, services);
   runtime().scenes().LoadScene(app::kBootSceneName);
   RunFrames(1);
   events = &EventLog::Attach(runtime(), FlightEventNames());
-  for (int frame = 0; frame < 600 && !LastLayout(); ++frame)
+  for (int frame = 0; frame < 1200 && !LastLayout(); ++frame)
     RunFrames(1);
   ASSERT_TRUE(LastLayout()) << "the level never reported its layout";
 }
