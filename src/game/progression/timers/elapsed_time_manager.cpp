@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -15,7 +16,9 @@ namespace loftwing::game {
 namespace {
 
 std::string TwoDigits(int value) {
-  return (value <= 9 ? "0" : "") + std::to_string(value);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
 }
 
 // The remaining time that follows from the elapsed time; a completed timer has run its period.
