@@ -106,7 +106,7 @@ TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary)
                      Gameplay::FLAG_ANIMATION_ENDED, Level::LEVEL_FAILED}),
       (Names{Gameplay::GLIDER_FINISH_LEVEL, Level::LEVEL_COMPLETED}));
   EXPECT_EQ(levels().totalLevelIndex, 1);
-  // Until the level-end popups come, the next level follows by itself.
+  ASSERT_TRUE(TapButton("buttonClaim"));
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 5.0f));
   EXPECT_EQ(events->Last(Level::LEVEL_STARTED)->param.paramInt, 2);
 }
@@ -134,13 +134,15 @@ TEST_F(GameSceneTest, TheFlagAndSummaryDieWithTheirLevelScreen) {
 }
 
 TEST_F(GameSceneTest, APlayOnTakesTheFlagAwayAndGivesAFreshGliderToFly) {
+  gameScene.failedPopup = app::FailedPopupVariant::PlayOn;
   StartGame();
   TapToFlyAndLaunch();
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED));
   game::Flag* flag = screen().gameObject().GetComponentInChildren<game::Flag>();
   ASSERT_NE(flag, nullptr);
 
-  game::EventManager::TriggerEvent(Level::LEVEL_PLAY_ON, game::EventParam({.paramInt = 100}));
+  ASSERT_TRUE(TapButton("buttonPlayOn"));
+  ASSERT_EQ(events->Count(Level::LEVEL_PLAY_ON), 1);
   RunFrames(static_cast<int>(3.0f / kFrameTime));
   EXPECT_FALSE(flag->gameObject().activeSelf());
   EXPECT_EQ(events->Count(Gameplay::GLIDER_RESPAWNED), 1);

@@ -63,7 +63,7 @@ void GameSessionTest::StartGame() {
   app::ServicesOptions services;
   services.consentPreset = game::ConsentAnswer::Accepted;
   app::ApplyServicesPresets(runtime().preferences(), services);
-  app::RegisterScenes(runtime(), app::kGameSceneName, services);
+  app::RegisterScenes(runtime(), app::kGameSceneName, services, gameScene);
   runtime().scenes().LoadScene(app::kBootSceneName);
   RunFrames(1);
   events = &EventLog::Attach(runtime(), FlightEventNames());
@@ -115,6 +115,31 @@ bool GameSessionTest::RunUntilEvent(const std::string& name, int count, float ma
     RunFrames(1);
   }
   return events->Count(name) >= count;
+}
+
+std::optional<glm::vec2> GameSessionTest::ButtonLayout(const std::string& name) {
+  const std::string pattern = "layout button " + name + " %f %f frame %llu";
+  std::optional<glm::vec2> found;
+  for (const LogLine& line : log().lines()) {
+    glm::vec2 at{0.0f};
+    unsigned long long frame = 0;
+    if (std::sscanf(line.message.c_str(), pattern.c_str(), &at.x, &at.y, &frame) == 3 &&
+        frame > lastTapFrame_)
+      found = at;
+  }
+  return found;
+}
+
+bool GameSessionTest::TapButton(const std::string& name, float maxSeconds) {
+  const int frames = static_cast<int>(maxSeconds / kFrameTime);
+  for (int i = 0; i < frames && !ButtonLayout(name); ++i)
+    RunFrames(1);
+  const std::optional<glm::vec2> at = ButtonLayout(name);
+  if (!at)
+    return false;
+  lastTapFrame_ = runtime().time().frameCount();
+  RunFrames(engine::ScriptTap(*runtime().GetSystem<engine::Input>(), Pixels(*at)) + 1);
+  return true;
 }
 
 game::GameController& GameSessionTest::controller() {

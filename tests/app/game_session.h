@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/game_scene.h"
 #include "support/event_log.h"
 #include "support/headless_test.h"
 
@@ -47,6 +48,12 @@ class GameSessionTest : public HeadlessTest {
   void TapToFlyAndLaunch();
   // Runs frames until the event has arrived `count` times; false after `maxSeconds`.
   bool RunUntilEvent(const std::string& name, int count = 1, float maxSeconds = 30.0f);
+  // Where the newest "layout button NAME" line logged since the last tap puts the button; empty
+  // when there is none.
+  std::optional<glm::vec2> ButtonLayout(const std::string& name);
+  // Runs frames until the button's layout line comes, then taps it there; false after
+  // `maxSeconds` without the line.
+  bool TapButton(const std::string& name, float maxSeconds = 10.0f);
 
   game::GameController& controller();
   game::LevelManager& levels();
@@ -58,11 +65,14 @@ class GameSessionTest : public HeadlessTest {
   nlohmann::json SaveNow();
 
   EventLog* events = nullptr;
+  // The game scene's settings; set before StartGame.
+  app::GameSceneSettings gameScene;
 
  private:
   glm::vec2 Pixels(glm::vec2 windowFraction);
 
   std::unique_ptr<engine::PlatformBackend> backend_;
+  std::uint64_t lastTapFrame_ = 0;
 };
 
 }  // namespace loftwing::testing

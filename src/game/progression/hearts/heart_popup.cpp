@@ -28,8 +28,7 @@ void HeartPopup::OnShowing(const PopupData& inData) {
     if (engine::Button* button = buttonGet.get())
       button->onClick.AddListener([this] { GetClicked(); });
   }
-  ++showing_;
-  buttonCanClick_ = true;
+  guard_.Open();
   HeartControl();
   StartRoutine(LogLayoutWhenShown(*this, {{"buttonGet", buttonGet}}));
 }
@@ -63,24 +62,13 @@ void HeartPopup::SetButtonAlpha(float alpha, bool interactable) {
 }
 
 void HeartPopup::GetClicked() {
-  if (!buttonCanClick_ || !AdsManager::Exists())
+  if (!AdsManager::Exists() || !guard_.Accept())
     return;
-  buttonCanClick_ = false;
-  const int showing = showing_;
-  engine::Ref<HeartPopup> self(this);
-  auto reopen = [self, showing] {
-    HeartPopup* popup = self.get();
-    if (popup != nullptr && popup->showing_ == showing)
-      popup->buttonCanClick_ = true;
-  };
-  AdsManager::Instance()->ShowRewardedAd(kPlacement, reopen,
-                                         [self, showing, reopen] {
-                                           HeartPopup* popup = self.get();
-                                           if (popup == nullptr || popup->showing_ != showing)
-                                             return;
-                                           popup->OnGranted();
-                                           reopen();
-                                         },
+  auto reopen = guard_.ForShowing(*this, [this] { guard_.Reopen(); });
+  AdsManager::Instance()->ShowRewardedAd(kPlacement, reopen, guard_.ForShowing(*this, [this] {
+    OnGranted();
+    guard_.Reopen();
+  }),
                                          reopen);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "game/framework/popups/popup.h"
+#include "game/framework/popups/press_guard.h"
 
 namespace loftwing::engine {
 class Button;
@@ -38,9 +39,7 @@ class HeartPopup : public Popup {
   void OnGranted();
 
   bool wired_ = false;
-  // One advert per showing; an outcome of an earlier showing is ignored.
-  int showing_ = 0;
-  bool buttonCanClick_ = false;
+  PressGuard guard_;
 };
 
 }  // namespace loftwing::game

@@ -54,14 +54,31 @@ void PowerupBtn::SetButton(PowerupManager& manager, std::size_t index,
   const PowerupModel* model = Model();
   if (model == nullptr)
     return;
-  if (engine::Image* image = icon.get(); image != nullptr && !model->containerColor.icon.empty())
-    image->sprite = model->containerColor.icon;
+  ApplyTheme(*model);
   CreateStateMachine();
   if (powerup_ui::PowerupState* state = stateMachineFactory_->SetCurrState(startingState))
     stateMachine_->Initialize(*state);
   if (engine::Button* button = Button.get(); button != nullptr && clickListener_ == 0)
     clickListener_ = button->onClick.AddListener([this] { BtnClicked(); });
   SetupUpgradeButtons();
+}
+
+void PowerupBtn::ApplyTheme(const PowerupModel& model) {
+  const ContainerColor& theme = model.containerColor;
+  const engine::Color color = themeColors[static_cast<std::size_t>(theme.containerColor)];
+  if (engine::Image* image = icon.get(); image != nullptr && !theme.icon.empty())
+    image->sprite = theme.icon;
+  if (engine::Text* glyph = iconGlyph.get()) {
+    glyph->text = theme.icon;
+    glyph->color = color;
+  }
+  if (engine::Image* header = headerBg.get()) {
+    if (theme.headerBgSprite.empty()) {
+      header->color = color;
+    } else {
+      header->sprite = theme.headerBgSprite;
+    }
+  }
 }
 
 void PowerupBtn::CreateStateMachine() {
@@ -153,7 +170,8 @@ void PowerupBtn::UpdateStageBoxes(const PowerupModel& model) {
     const bool active = static_cast<int>(j) <= lit;
     const std::string& sprite = active ? theme.activeStageSprite : theme.defaultStageSprite;
     if (sprite.empty()) {
-      box->color = active ? activeStageColor : defaultStageColor;
+      box->color =
+          active ? themeColors[static_cast<std::size_t>(theme.containerColor)] : defaultStageColor;
     } else {
       box->sprite = sprite;
     }

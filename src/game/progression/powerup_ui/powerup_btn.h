@@ -2,6 +2,7 @@
 // One powerup's card on the powerup bar: its name, level, stage boxes, price and (for income) the
 // current multiplier, and the purchase state that decides whether and how it can be bought.
 
+#include <array>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -62,14 +63,18 @@ class PowerupBtn : public engine::Component {
   engine::Ref<engine::Image> icon;
   std::vector<engine::Ref<engine::Image>> stageBoxes;
   std::vector<engine::Ref<PowerupUpgradeButton>> upgradeButtons;
-  // Lit and unlit stage boxes, for a theme without stage sprites.
-  engine::Color activeStageColor{1.0f};
+  // A drawn card: the theme's icon as a glyph, and colours by theme for the header, the icon and
+  // the lit stage boxes (a theme without sprites).
+  engine::Ref<engine::Text> iconGlyph;
+  std::array<engine::Color, 3> themeColors{engine::Color(1.0f), engine::Color(1.0f),
+                                           engine::Color(1.0f)};
   engine::Color defaultStageColor{1.0f};
 
   bool boughtWithCoinAtLeastOnce = false;
 
  private:
   void OnGliderLaunched(const EventParam& param);
+  void ApplyTheme(const PowerupModel& model);
   void UpdateStageBoxes(const PowerupModel& model);
 
   engine::Ref<PowerupManager> manager_;

@@ -7,6 +7,7 @@
 #include "game/progression/powerup_manager.h"
 #include "game/progression/powerup_ui/powerup_btn.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/services/ads/reward_outcome_lines.h"
 
 namespace loftwing::game::powerup_ui {
 namespace {
@@ -50,8 +51,7 @@ void PowerupPurchasableWithRWState::OnClick() {
       kPlacement,
       [done] {
         done();
-        engine::Log::Info(
-            "[AdRewardTester] CLOSED: Player closed the ad without earning the reward.");
+        reward_outcome::LogClosed();
       },
       [button, done] {
         done();
@@ -61,7 +61,7 @@ void PowerupPurchasableWithRWState::OnClick() {
       },
       [done] {
         done();
-        engine::Log::Error("[AdRewardTester] FAILED: Ad failed to show. Check logs for more details.");
+        reward_outcome::LogFailed();
       });
 }
 

@@ -53,20 +53,18 @@ void RewardPopup::OnShowing(const PopupData& inData) {
     line->SetModel(model);
     items.emplace_back(*line);
   }
-  ++showing_;
-  buttonCanClick_ = true;
+  guard_.Open();
   StartRoutine(LogLayoutWhenShown(*this, {{"buttonClaim", buttonClaim}, {"buttonAds", buttonAds}}));
 }
 
 void RewardPopup::CollectRewards(int multiplier) {
-  if (!buttonCanClick_ || state() == State::Hidding || state() == State::Hidden)
+  if (state() == State::Hidding || state() == State::Hidden || !guard_.Accept())
     return;
-  buttonCanClick_ = false;
   StartRoutine(CollectRewardsAnim(multiplier));
 }
 
 engine::Routine RewardPopup::CollectRewardsAnim(int multiplier) {
-  const int showing = showing_;
+  const int showing = guard_.showing();
   if (RewardManager* rewards = RewardManager::Instance()) {
     for (const engine::Ref<RewardItem>& item : items) {
       const RewardItem* line = item.get();
@@ -81,7 +79,7 @@ engine::Routine RewardPopup::CollectRewardsAnim(int multiplier) {
     }
   }
   co_await engine::WaitForSeconds(animDuration - 0.1f);
-  if (showing != showing_)
+  if (showing != guard_.showing())
     co_return;  // shown again meanwhile: that showing closes itself
   Hide(true);
   engine::Log::Info("Hide Reward Popup...");

@@ -9,6 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "game/framework/popups/popup.h"
+#include "game/framework/popups/press_guard.h"
 #include "game/progression/rewards/reward_model.h"
 
 namespace loftwing::engine {
@@ -48,8 +49,7 @@ class RewardPopup : public Popup {
 
   engine::Ref<LevelManager> levelManager_;
   bool firstTime_ = true;
-  bool buttonCanClick_ = false;
-  int showing_ = 0;
+  PressGuard guard_;
 };
 
 }  // namespace loftwing::game

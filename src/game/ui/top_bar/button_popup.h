@@ -1,6 +1,7 @@
 #pragma once
 // A button that opens (or, with isOpen false, closes) one popup by its id, with a medium haptic.
 
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/framework/events/game_constants.h"
 

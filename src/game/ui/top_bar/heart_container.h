@@ -3,6 +3,7 @@
 // opens the heart popup, hidden with its plus sign when rewarded adverts are switched off, since
 // the popup's only offer is an advert.
 
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 
 namespace loftwing::game {
