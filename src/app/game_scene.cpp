@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens_tour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -33,6 +34,7 @@
 #include "game/progression/rewards/reward_manager.h"
 #include "game/progression/timers/elapsed_time_manager.h"
 #include "game/ui/game_widgets.h"
+#include "game/ui/level_end/end_game_canvas.h"
 #include "game/ui/level_end/feedback_popup.h"
 #include "game/ui/level_end/level_completed_popup.h"
 #include "game/ui/level_end/level_failed_popup.h"
@@ -142,16 +144,22 @@ void AddRewards(Scene& scene, game::CoinContainer& coins) {
 }
 
 std::vector<game::PopupInfo> BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
-                                         const GameSceneSettings& settings) {
+                                         const GameSceneSettings& settings, ScreensTour* tour) {
   auto entry = [](game::PopupId id, game::Popup& popup) {
     return game::PopupInfo{std::string(game::Name(id)), &popup};
   };
+  // Built first, so that it lies under the popups that follow a flight.
+  game::Popup& gameFlow = game::BuildGameFlowPopup(canvas);
   game::Popup& consolation = game::BuildLevelFailedRewardPopup(canvas, coins);
   game::Popup& playOn = game::BuildLevelFailedPopup(canvas);
   const bool withPlayOn = settings.failedPopup == FailedPopupVariant::PlayOn;
   // The variant not in the list stays built and hidden.
   (withPlayOn ? consolation : playOn).gameObject().SetActive(false);
-  return {entry(game::PopupId::game_flow, game::BuildGameFlowPopup(canvas)),
+  if (tour != nullptr) {
+    tour->consolation = dynamic_cast<game::LevelFailedRewardPopup*>(&consolation);
+    tour->playOn = dynamic_cast<game::LevelFailedPopup*>(&playOn);
+  }
+  return {entry(game::PopupId::game_flow, gameFlow),
           entry(game::PopupId::level_completed, game::BuildLevelCompletedPopup(canvas, coins)),
           entry(game::PopupId::level_failed, withPlayOn ? playOn : consolation),
           entry(game::PopupId::level_quit, game::BuildLevelQuitPopup(canvas)),
@@ -178,14 +186,18 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   AddEconomy(scene);
   auto& hearts = AddManager<game::HeartManager>(scene, "HeartManager");
 
+  ScreensTour* tour =
+      settings.screensTour ? &scene.CreateObject("ScreensTour").AddComponent<ScreensTour>() : nullptr;
   engine::Canvas& bars = ScreenCanvas(runtime, "Bars", kBarsCanvasOrder);
-  game::BuildEndGamePanel(bars.transform());
+  game::EndGameCanvas& endGame = game::BuildEndGamePanel(bars.transform());
+  if (tour != nullptr)
+    tour->endGame = &endGame;
   game::BuildPowerupBar(bars.transform());
   game::TopBar topBar = game::BuildTopBar(bars.transform(), &hearts);
   AddRewards(scene, *topBar.coins);
   engine::Canvas& popupCanvas = ScreenCanvas(runtime, "Popups", kPopupCanvasOrder);
   AddManager<game::PopupManager>(scene, "PopupManager").popupInfos =
-      BuildPopups(popupCanvas.transform(), *topBar.coins, settings);
+      BuildPopups(popupCanvas.transform(), *topBar.coins, settings, tour);
   BuildLoadingOverlay(scene);
 
   auto& controller = AddManager<game::GameController>(scene, "GameController");
@@ -206,6 +218,10 @@ void RegisterGameScene(engine::Runtime& runtime, GameSceneSettings settings) {
   game::RegisterRewardTemplates(templates);
   runtime.scenes().Register(kGameSceneName,
                             [settings](Scene& scene) { BuildGameScene(scene, settings); });
+  GameSceneSettings tour = settings;
+  tour.screensTour = true;
+  runtime.scenes().Register(kScreensSceneName,
+                            [tour](Scene& scene) { BuildGameScene(scene, tour); });
 }
 
 }  // namespace loftwing::app

@@ -20,9 +20,14 @@ enum class FailedPopupVariant {
 
 struct GameSceneSettings {
   FailedPopupVariant failedPopup = FailedPopupVariant::ConsolationCoins;
+  // Shows every screen in turn once the level is up (the "screens" scene).
+  bool screensTour = false;
 };
 
-// Registers the scene and the templates its levels and screens are built from.
+inline constexpr const char* kScreensSceneName = "screens";
+
+// Registers the scene, the "screens" tour of it, and the templates its levels and screens are
+// built from.
 void RegisterGameScene(engine::Runtime& runtime, GameSceneSettings settings = {});
 
 }  // namespace loftwing::app

@@ -50,8 +50,7 @@ engine::Button& WideButton(RectTransform& card, const char* name, const char* la
 engine::Button& IconButton(RectTransform& card, const char* name, const char* label,
                            const char* icon, float y, widgets::ButtonLook look) {
   engine::Button& button = WideButton(card, name, label, y, look);
-  if (engine::Text* text = LabelOf(button))
-    text->rectTransform()->SetAnchoredPosition({40.0f, 4.0f});
+  MoveButtonLabel(button, {40.0f, 4.0f});
   Label(button.transform(), "icon", icon, {-200.0f, 4.0f}, {100.0f, 100.0f}, fonts::kIcons, 60.0f,
         palette::kWhite, TextAnchor::MiddleCenter, true);
   return button;
@@ -66,10 +65,10 @@ void Badge(RectTransform& card, const char* icon, engine::Color color, float y) 
 
 // A coin and an amount side by side; returns the amount's label.
 engine::Text& CoinAmountRow(RectTransform& parent, float y, RectTransform** coin) {
-  RectTransform& made = widgets::Coin(parent, {-110.0f, y}, kCoinReward);
+  RectTransform& made = widgets::Coin(parent, {-120.0f, y}, kCoinReward);
   if (coin != nullptr)
     *coin = &made;
-  return Label(parent, "amount", "0", {70.0f, y}, {320.0f, 120.0f}, fonts::kTitle, 96.0f,
+  return Label(parent, "amount", "0", {90.0f, y}, {260.0f, 120.0f}, fonts::kTitle, 96.0f,
                palette::kTextDark, TextAnchor::MiddleLeft);
 }
 
@@ -146,12 +145,12 @@ LevelFailedRewardPopup& BuildLevelFailedRewardPopup(engine::Transform& popupCanv
 }
 
 LevelFailedPopup& BuildLevelFailedPopup(engine::Transform& popupCanvas) {
-  PopupFrame frame = BuildPopupFrame(popupCanvas, "LevelFailed", {860.0f, 1060.0f}, "CRASHED!",
+  PopupFrame frame = BuildPopupFrame(popupCanvas, "LevelFailed", {860.0f, 1000.0f}, "CRASHED!",
                                      {palette::kDanger, palette::kDangerEdge});
   auto& popup = AddPopup<LevelFailedPopup>(frame);
   RectTransform& card = *frame.card;
-  Badge(card, icons::kPlane, palette::kSecondary, 300.0f);
-  engine::Image& reason = Decor(card, "Reason", {0.0f, 150.0f}, {600.0f, 70.0f},
+  Badge(card, icons::kPlane, palette::kSecondary, 270.0f);
+  engine::Image& reason = Decor(card, "Reason", {0.0f, 125.0f}, {600.0f, 70.0f},
                                 engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
   popup.failReasonContainer = &reason.gameObject();
   popup.textFailReason = &Label(*reason.rectTransform(), "text", "Keep flying from here?",
@@ -159,15 +158,14 @@ LevelFailedPopup& BuildLevelFailedPopup(engine::Transform& popupCanvas) {
                                 TextAnchor::MiddleCenter);
   engine::Button& playOn = WideButton(card, "PlayOn", "PLAY ON", 10.0f,
                                       {palette::kSuccess, palette::kSuccessEdge});
-  if (engine::Text* label = LabelOf(playOn))
-    label->rectTransform()->SetAnchoredPosition({-110.0f, 4.0f});
+  MoveButtonLabel(playOn, {-110.0f, 4.0f});
   widgets::Coin(playOn.transform(), {90.0f, 4.0f}, 62.0f);
   popup.textPrice = &Label(playOn.transform(), "price", "", {200.0f, 4.0f}, {160.0f, 90.0f},
                            fonts::kTitle, 52.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
   popup.buttonPlayOn = &playOn;
   popup.buttonAds = &IconButton(card, "Ads", "FREE PLAY ON", icons::kFilm, -150.0f,
                                 {palette::kSecondary, palette::kSecondaryEdge});
-  popup.buttonTryAgain = &WideButton(card, "TryAgain", "TRY AGAIN", -380.0f,
+  popup.buttonTryAgain = &WideButton(card, "TryAgain", "TRY AGAIN", -310.0f,
                                      {palette::kPrimary, palette::kPrimaryEdge});
   return popup;
 }

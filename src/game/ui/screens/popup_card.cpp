@@ -44,6 +44,18 @@ engine::Button& AddCloseButton(engine::RectTransform& card) {
   return close;
 }
 
+void MoveButtonLabel(engine::Button& button, glm::vec2 center) {
+  std::vector<engine::Text*> labels;
+  button.gameObject().GetComponentsInChildren(labels, true);
+  for (engine::Text* label : labels) {
+    const std::string& name = label->gameObject().name();
+    if (name == "label")
+      label->rectTransform()->SetAnchoredPosition(center);
+    else if (name == "label shadow")
+      label->rectTransform()->SetAnchoredPosition(center + glm::vec2(0.0f, -4.0f));
+  }
+}
+
 engine::Text* LabelOf(engine::Button& button) {
   std::vector<engine::Text*> labels;
   button.gameObject().GetComponentsInChildren(labels, true);

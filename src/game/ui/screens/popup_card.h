@@ -40,5 +40,7 @@ P& AddPopup(const PopupFrame& frame) {
 engine::Button& AddCloseButton(engine::RectTransform& card);
 // The white label of a game button.
 engine::Text* LabelOf(engine::Button& button);
+// Moves a game button's label, with its shadow, to `center` inside the button.
+void MoveButtonLabel(engine::Button& button, glm::vec2 center);
 
 }  // namespace loftwing::game

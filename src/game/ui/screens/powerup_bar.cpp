@@ -32,7 +32,7 @@ constexpr float kBarHeight = 330.0f;
 constexpr float kCardSpacing = 12.0f;
 constexpr int kStageBoxes = 5;
 constexpr engine::Color kUnlitStage = engine::HexColor(0xDCE3EA);
-constexpr engine::Color kInfoPill = engine::HexColor(0x2F9E4F);
+constexpr engine::Color kIncomeText = engine::HexColor(0x2F9E4F);
 
 struct UpgradeLook {
   UpgradeButtonType type;
@@ -85,13 +85,12 @@ engine::GameObject& BuildCard(const engine::TemplateContext& context) {
                            TextAnchor::MiddleCenter, true);
   button.iconGlyph = &Label(card, "icon", "", {-58.0f, 32.0f}, {100.0f, 90.0f}, fonts::kIcons,
                             62.0f, palette::kSecondary, TextAnchor::MiddleCenter);
-  Label(card, "lv", "LV", {52.0f, 60.0f}, {110.0f, 32.0f}, fonts::kBodyBold, 26.0f,
+  Label(card, "lv", "LV", {52.0f, 66.0f}, {110.0f, 30.0f}, fonts::kBodyBold, 26.0f,
         palette::kDisabledEdge, TextAnchor::MiddleCenter);
-  button.levelText = &Label(card, "level", "", {52.0f, 22.0f}, {120.0f, 56.0f}, fonts::kTitle,
-                            52.0f, palette::kTextDark, TextAnchor::MiddleCenter);
-  engine::Image& info = Decor(card, "info", {-58.0f, -8.0f}, {96.0f, 36.0f}, kInfoPill, 18.0f);
-  button.infoTxt = &Label(*info.rectTransform(), "text", "", {0.0f, 1.0f}, {96.0f, 36.0f},
-                          fonts::kTitle, 28.0f, palette::kWhite, TextAnchor::MiddleCenter);
+  button.levelText = &Label(card, "level", "", {52.0f, 32.0f}, {120.0f, 50.0f}, fonts::kTitle,
+                            50.0f, palette::kTextDark, TextAnchor::MiddleCenter);
+  button.infoTxt = &Label(card, "info", "", {52.0f, -6.0f}, {120.0f, 34.0f}, fonts::kTitle, 30.0f,
+                          kIncomeText, TextAnchor::MiddleCenter);
   for (int j = 0; j < kStageBoxes; ++j) {
     const float x = (static_cast<float>(j) - 2.0f) * 42.0f;
     button.stageBoxes.emplace_back(Decor(card, "stage", {x, -36.0f}, {34.0f, 16.0f}, kUnlitStage, 8.0f));
