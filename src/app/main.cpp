@@ -11,12 +11,12 @@
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
 #include "engine/core/runtime.h"
+#include "engine/data/data_folder.h"
+#include "engine/data/text_file.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_file.h"
 #include "engine/net/desktop_http_client.h"
 #include "engine/platform/app_loop.h"
-#include "engine/platform/data_folder.h"
-#include "engine/platform/text_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/ui_gallery_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/platform/number_format.h"
+#include "engine/data/number_format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"

@@ -4,7 +4,7 @@
 
 #include "app/scene_assembly.h"
 #include "engine/core/scene.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {

@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/guarded_call.h"
-#include "engine/platform/preferences.h"
+#include "engine/data/preferences.h"
 
 namespace loftwing::engine {
 namespace {

@@ -4,15 +4,12 @@
 // pause and resume on minimise or focus loss, quit, a screenshot of the last frame, and game
 // controllers (sticks, triggers and buttons) plugged in before or while the game runs.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/result.h"
 #include "engine/platform/backend.h"
@@ -53,27 +50,22 @@ class SdlBackend final : public PlatformBackend {
   bool gles() const { return gles_; }
   static void* GetProcAddress(const char* name);
 
+  // SDL's window, context, fingers and controllers, and the handlers that take SDL's types: kept in
+  // the backend's source, so that no header of ours includes SDL.
+  struct Native;
   // Private to Create; public for make_unique.
-  SdlBackend(SDL_Window* window, SDL_GLContext context, const SdlWindowOptions& options, bool gles);
+  SdlBackend(std::unique_ptr<Native> native, const SdlWindowOptions& options, bool gles);
 
  private:
-  void HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime);
   void SetPaused(Runtime& runtime, bool paused);
   glm::vec2 MouseToScreen(int x, int y) const;
-  int FingerSlot(SDL_FingerID finger, bool assign);
-  void OpenController(int deviceIndex);
-  void CloseController(SDL_JoystickID instance);
-  void HandleControllerEvent(const SDL_Event& event);
   void WriteScreenshot();
 
-  SDL_Window* window_;
-  SDL_GLContext context_;
+  std::unique_ptr<Native> native_;
   SdlWindowOptions options_;
   bool gles_;
   Input* input_ = nullptr;
   Runtime* runtime_ = nullptr;
-  std::unordered_map<SDL_FingerID, int> fingers_;
-  std::unordered_map<SDL_JoystickID, SDL_GameController*> controllers_;
   std::uint64_t lastCounter_ = 0;
   long presented_ = 0;
   bool paused_ = false;

@@ -10,10 +10,9 @@
 // "Pilot" under the glider's "Body" part.
 
 #include "engine/core/fwd.h"
+#include "game/flow/level_screen_template.h"
 
 namespace loftwing::game {
-
-inline constexpr const char* kFlightRigTemplate = "FlightRig";
 
 // Registers "FlightRig" and the "Glider" template it builds on.
 void RegisterFlightTemplates(engine::Templates& templates);

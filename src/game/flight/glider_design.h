@@ -9,7 +9,7 @@
 
 #include "engine/core/result.h"
 #include "engine/render/color.h"
-#include "game/progression/glider_part_name.h"
+#include "game/data/glider_part_name.h"
 
 namespace loftwing::game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/runtime.h"
 #include "game/flow/game_controller.h"
-#include "game/framework/log/invoke_on_main_thread.h"
 #include "game/framework/log/logger.h"
+#include "game/framework/main_thread/invoke_on_main_thread.h"
 #include "game/framework/save/save_manager.h"
 
 namespace loftwing::game {

@@ -2,9 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "game/flight/flight_rig.h"
-#include "game/flight/hud/flight_hud.h"
-#include "game/flight/landing/flight_landing.h"
 #include "game/flow/level_screen.h"
 #include "game/framework/log/logger.h"
 #include "game/world/course/course_builder.h"

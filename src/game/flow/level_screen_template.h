@@ -12,6 +12,11 @@ namespace loftwing::game {
 class LevelScreen;
 
 inline constexpr const char* kLevelScreenTemplate = "LevelScreen";
+// What a level screen flies with, asked for by name: the flight registers them. The rig is always
+// built; the HUD and the landing pieces where they are registered.
+inline constexpr const char* kFlightRigTemplate = "FlightRig";
+inline constexpr const char* kFlightHudTemplate = "FlightHud";
+inline constexpr const char* kFlightLandingTemplate = "FlightLanding";
 
 void RegisterLevelScreenTemplate(engine::Templates& templates);
 

@@ -1,7 +1,7 @@
 #include "game/services/analytics_manager.h"
 
 #include "engine/core/runtime.h"
-#include "engine/platform/number_format.h"
+#include "engine/data/number_format.h"
 #include "game/framework/events/game_constants.h"
 #include "game/framework/log/logger.h"
 #include "game/framework/popups/popup_manager.h"

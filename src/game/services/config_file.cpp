@@ -1,8 +1,8 @@
 #include "game/services/config_file.h"
 
 #include "engine/core/runtime.h"
-#include "engine/platform/json_read.h"
-#include "engine/platform/number_format.h"
+#include "engine/data/json_read.h"
+#include "engine/data/number_format.h"
 #include "game/framework/log/logger.h"
 
 namespace loftwing::game {

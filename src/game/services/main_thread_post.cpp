@@ -1,6 +1,6 @@
 #include "game/services/main_thread_post.h"
 
-#include "game/framework/log/invoke_on_main_thread.h"
+#include "game/framework/main_thread/invoke_on_main_thread.h"
 
 namespace loftwing::game {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "game/data/glider_table_json.h"
 #include "game/flight/glider_builder.h"
 #include "game/framework/events/event_manager.h"
-#include "game/progression/glider_table_json.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {

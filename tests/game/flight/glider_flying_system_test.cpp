@@ -8,9 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/data/glider_part_item_so.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
-#include "game/progression/glider_part_item_so.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {

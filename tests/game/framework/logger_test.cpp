@@ -8,9 +8,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/framework/log/transform_ex.h"
-#include "game/framework/log/utilities.h"
+#include "game/framework/transform/transform_ex.h"
 #include "game/framework/ui_animation/text_log_console.h"
+#include "game/framework/utilities/utilities.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analytics_lines.h"
-#include "engine/platform/number_format.h"
-#include "engine/platform/preferences.h"
+#include "engine/data/number_format.h"
+#include "engine/data/preferences.h"
 #include "game/services/ads/test_suite_opener.h"
 #include "services_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/preferences.h"
+#include "engine/data/preferences.h"
 #include "services_fixture.h"
 
 namespace loftwing::testing {

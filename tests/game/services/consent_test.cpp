@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/platform/preferences.h"
+#include "engine/data/preferences.h"
 #include "game/flow/splash/splash_controller.h"
 #include "services_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/net/desktop_http_client.h"
-#include "game/framework/log/invoke_on_main_thread.h"
+#include "game/framework/main_thread/invoke_on_main_thread.h"
 #include "game/services/cloud/language_helper.h"
 #include "game/services/cloud/network_helper.h"
 #include "game/services/cloud/user_manager.h"

@@ -4,7 +4,7 @@
 
 #include "analytics_lines.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
 #include "game/framework/save/save_manager.h"

@@ -20,7 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "game/framework/log/invoke_on_main_thread.h"
+#include "game/framework/main_thread/invoke_on_main_thread.h"
 #include "game/services/ads/ads_config.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/auto_interstitial_controller.h"

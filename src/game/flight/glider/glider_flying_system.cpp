@@ -8,13 +8,13 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
+#include "game/data/glider_part_item_so.h"
 #include "game/flight/flight_balance_manager.h"
 #include "game/flight/glider/glider_controller.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
 #include "game/framework/log/logger.h"
 #include "game/progression/glider_evolve_manager.h"
-#include "game/progression/glider_part_item_so.h"
 
 namespace loftwing::game {
 namespace {

@@ -3,8 +3,8 @@
 // active. Glider marks a glider's root object.
 
 #include "engine/core/component.h"
+#include "game/data/glider_part_name.h"
 #include "game/framework/events/base_model.h"
-#include "game/progression/glider_part_name.h"
 
 namespace loftwing::game {
 

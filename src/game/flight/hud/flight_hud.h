@@ -4,10 +4,9 @@
 // right edge. Everything waits hidden for the launch.
 
 #include "engine/core/fwd.h"
+#include "game/flow/level_screen_template.h"
 
 namespace loftwing::game {
-
-inline constexpr const char* kFlightHudTemplate = "FlightHud";
 
 void RegisterFlightHudTemplate(engine::Templates& templates);
 

@@ -5,12 +5,11 @@
 // - BuildGameFlowPopup, the "tap to fly" and back controls, for the scene's popup canvas.
 
 #include "engine/core/fwd.h"
+#include "game/flow/level_screen_template.h"
 
 namespace loftwing::game {
 
 class GameFlowPopup;
-
-inline constexpr const char* kFlightLandingTemplate = "FlightLanding";
 
 void RegisterFlightLandingTemplate(engine::Templates& templates);
 

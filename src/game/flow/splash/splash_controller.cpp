@@ -4,7 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
-#include "engine/platform/number_format.h"
+#include "engine/data/number_format.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/framework/log/logger.h"

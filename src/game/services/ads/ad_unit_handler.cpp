@@ -1,7 +1,7 @@
 #include "game/services/ads/ad_unit_handler.h"
 
 #include "engine/core/log.h"
-#include "engine/platform/number_format.h"
+#include "engine/data/number_format.h"
 #include "game/services/ads/mediation_sdk.h"
 
 namespace loftwing::game {

@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/platform/number_format.h"
-#include "engine/platform/preferences.h"
+#include "engine/data/number_format.h"
+#include "engine/data/preferences.h"
 #include "game/services/ads/ads_network_handler.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/level_number.h"

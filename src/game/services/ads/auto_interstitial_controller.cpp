@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/platform/number_format.h"
-#include "engine/platform/preferences.h"
+#include "engine/data/number_format.h"
+#include "engine/data/preferences.h"
 #include "game/services/ads/ads_manager.h"
 
 namespace loftwing::game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/number_format.h"
+#include "engine/data/number_format.h"
 #include "game/services/ads/mediation_sdk.h"
 #include "game/services/consent/gdpr_consent_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "game/framework/log/logger.h"
-#include "game/framework/log/utilities.h"
+#include "game/framework/utilities/utilities.h"
 
 namespace loftwing::game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/templates.h"
-#include "engine/platform/preferences.h"
+#include "engine/data/preferences.h"
 #include "game/services/consent/consent_form_popup.h"
 #include "game/services/main_thread_post.h"
 

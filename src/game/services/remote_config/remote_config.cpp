@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "engine/core/runtime.h"
-#include "engine/platform/json_read.h"
-#include "engine/platform/number_format.h"
-#include "engine/platform/preferences.h"
+#include "engine/data/json_read.h"
+#include "engine/data/number_format.h"
+#include "engine/data/preferences.h"
 #include "game/framework/log/logger.h"
 #include "game/services/remote_config/services_bootstrap.h"
 

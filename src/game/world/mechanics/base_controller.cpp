@@ -1,6 +1,6 @@
 #include "game/world/mechanics/base_controller.h"
 
-#include "game/framework/log/utilities.h"
+#include "game/framework/utilities/utilities.h"
 
 namespace loftwing::game {
 

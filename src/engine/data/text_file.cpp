@@ -1,4 +1,4 @@
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "game/framework/log/invoke_on_main_thread.h"
+#include "game/framework/main_thread/invoke_on_main_thread.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/platform/data_folder.h"
-#include "engine/platform/json_read.h"
-#include "engine/platform/preferences.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/data_folder.h"
+#include "engine/data/json_read.h"
+#include "engine/data/preferences.h"
+#include "engine/data/text_file.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {

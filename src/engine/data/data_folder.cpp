@@ -1,4 +1,4 @@
-#include "engine/platform/data_folder.h"
+#include "engine/data/data_folder.h"
 
 #include <cstdlib>
 

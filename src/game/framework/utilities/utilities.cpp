@@ -1,4 +1,4 @@
-#include "game/framework/log/utilities.h"
+#include "game/framework/utilities/utilities.h"
 
 namespace loftwing::game {
 

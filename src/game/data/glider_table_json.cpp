@@ -1,4 +1,4 @@
-#include "game/progression/glider_table_json.h"
+#include "game/data/glider_table_json.h"
 
 #include <array>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/platform/json_number.h"
+#include "engine/data/json_number.h"
 
 namespace loftwing::game {
 namespace {

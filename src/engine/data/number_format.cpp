@@ -1,4 +1,4 @@
-#include "engine/platform/number_format.h"
+#include "engine/data/number_format.h"
 
 #include <array>
 #include <charconv>

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "game/data/glider_part_item_so.h"
 #include "game/framework/events/base_model.h"
-#include "game/progression/glider_part_item_so.h"
 
 namespace loftwing::game {
 

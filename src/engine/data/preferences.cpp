@@ -1,13 +1,13 @@
-#include "engine/platform/preferences.h"
+#include "engine/data/preferences.h"
 
 #include <chrono>
 #include <cstddef>
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/platform/json_number.h"
-#include "engine/platform/json_read.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/json_number.h"
+#include "engine/data/json_read.h"
+#include "engine/data/text_file.h"
 
 namespace loftwing::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/progression/glider_part_name.h"
+#include "game/data/glider_part_name.h"
 
 #include <array>
 

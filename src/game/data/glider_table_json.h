@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/result.h"
-#include "game/progression/level_glider_data.h"
+#include "game/data/level_glider_data.h"
 
 namespace loftwing::game {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/json_number.h"
+#include "engine/data/json_number.h"
 
 #include <array>
 #include <charconv>

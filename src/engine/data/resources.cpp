@@ -1,9 +1,9 @@
-#include "engine/platform/resources.h"
+#include "engine/data/resources.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 
 namespace loftwing::engine {
 namespace {

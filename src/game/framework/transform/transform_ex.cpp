@@ -1,4 +1,4 @@
-#include "game/framework/log/transform_ex.h"
+#include "game/framework/transform/transform_ex.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"

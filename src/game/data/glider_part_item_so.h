@@ -2,7 +2,7 @@
 // One upgrade step of a glider part: a complete set of flight values. The flight model takes all
 // but the launch force; the launch read-out takes the launch force.
 
-#include "game/progression/glider_part_name.h"
+#include "game/data/glider_part_name.h"
 
 namespace loftwing::game {
 
