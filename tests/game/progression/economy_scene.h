@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/framework/events/event_manager.h"
