@@ -186,8 +186,9 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   AddEconomy(scene);
   auto& hearts = AddManager<game::HeartManager>(scene, "HeartManager");
 
-  ScreensTour* tour =
-      settings.screensTour ? &scene.CreateObject("ScreensTour").AddComponent<ScreensTour>() : nullptr;
+  ScreensTour* tour = settings.screensTour
+                          ? &scene.CreateObject("ScreensTour").AddComponent<ScreensTour>()
+                          : nullptr;
   engine::Canvas& bars = ScreenCanvas(runtime, "Bars", kBarsCanvasOrder);
   game::EndGameCanvas& endGame = game::BuildEndGamePanel(bars.transform());
   if (tour != nullptr)

@@ -45,11 +45,13 @@ engine::Routine ScreensTour::Tour() {
   game::PopupManager& popups = *game::PopupManager::Instance();
   game::LevelResult won;
   won.rewardCoin = kShownReward;
-  game::EventManager::TriggerEvent(game::GameConstants::GameEvents::OPEN_POPUP,
-                                   game::EventParam({.model = &won, .paramStr = "level_completed"}));
+  game::EventManager::TriggerEvent(
+      game::GameConstants::GameEvents::OPEN_POPUP,
+      game::EventParam({.model = &won, .paramStr = "level_completed"}));
   co_await engine::WaitForSeconds(1.5f);
   Step(runtime(), "level_completed");
-  if (auto* completed = dynamic_cast<game::LevelCompletedPopup*>(popups.GetPopupById("level_completed")))
+  if (auto* completed =
+          dynamic_cast<game::LevelCompletedPopup*>(popups.GetPopupById("level_completed")))
     completed->ReturnToHome(1);
   co_await engine::WaitForSeconds(0.5f);
   Step(runtime(), "coins_in_flight");
@@ -57,8 +59,8 @@ engine::Routine ScreensTour::Tour() {
 
   if (game::GameStatsManager* stats = game::GameStatsManager::Instance())
     stats->LastFlightDistance(kShownDistance);
-  for (game::Popup* failed : {static_cast<game::Popup*>(consolation.get()),
-                              static_cast<game::Popup*>(playOn.get())}) {
+  for (game::Popup* failed :
+       {static_cast<game::Popup*>(consolation.get()), static_cast<game::Popup*>(playOn.get())}) {
     if (failed == nullptr)
       continue;
     failed->gameObject().SetActive(true);

@@ -56,7 +56,7 @@ engine::GameObject& BuildConsentForm(const engine::TemplateContext& context) {
   gallery::Shape(panel, "Backdrop", {0.0f, 0.0f}, {0.0f, 0.0f}, kDim).rectTransform()->Stretch();
 
   RectTransform& card = gallery::Card(panel, {880.0f, 1040.0f}, "YOUR PRIVACY",
-                             {palette::kSecondary, palette::kSecondaryEdge});
+                                      {palette::kSecondary, palette::kSecondaryEdge});
   form.SetAnimContainer(&card);
   engine::Image& badge =
       Decor(card, "badge", {0.0f, 280.0f}, {190.0f, 190.0f}, engine::HexColor(0xE6F3FF), 95.0f);

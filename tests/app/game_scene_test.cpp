@@ -82,21 +82,7 @@ TEST_F(GameSceneTest, LevelOneIsPlayedWithPointerEventsOnly) {
 
 TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary) {
   // A course whose finish line lies within an unsteered launch's reach.
-  const std::filesystem::path assets = dataFolder() / "short_course";
-  std::filesystem::create_directories(assets / "LevelData");
-  for (const auto& entry : std::filesystem::directory_iterator(LOFTWING_ASSETS_DIR)) {
-    if (entry.path().filename() != "LevelData")
-      std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
-  }
-  nlohmann::json level = nlohmann::json::parse(
-      std::ifstream(std::filesystem::path(LOFTWING_ASSETS_DIR) / "LevelData/LevelDatabase_1.json"));
-  level["level"]["levelScreens"][0]["course"]["finishLineZ"] = 25;
-  std::ofstream(assets / "LevelData/LevelDatabase_1.json") << level.dump();
-  std::ofstream(assets / "LevelData/LevelDatabase_2.json") << level.dump();
-  std::ofstream(assets / "LevelData/LevelList.json") << R"({"levelCount": 2, "levelNames": []})";
-  SetAssetsFolder(assets);
-  Relaunch();
-
+  UseShortCourse(25.0f);
   StartGame();
   TapToFlyAndLaunch();
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1, 20.0f));

@@ -34,22 +34,31 @@ struct Layout {
 
 class GameSessionTest : public HeadlessTest {
  protected:
+  // Pulling back is dragging towards the bottom of the window: all the way.
+  static constexpr float kPullBackTo = 0.93f;
+
   // The flight's events, in the order the game sends them.
   static const std::vector<std::string>& FlightEventNames();
 
   GameSessionTest();
   ~GameSessionTest() override;
 
+  // Level 1 and 2 on a course whose finish line lies `finishZ` metres along (the only levels of
+  // the runs started from now on).
+  void UseShortCourse(float finishZ);
   // Starts the game and runs until the current level reports its layout.
   void StartGame();
-  // The last layout the log reported.
+  // Runs until a level reports its layout after log line `since`; false after a few seconds.
+  bool RunUntilLayout(std::size_t since);
+  // The last layout the log reported since this run's game started.
   std::optional<Layout> LastLayout();
-  // Taps the fly control, picks the glider and drags it to the bottom of the window, lets go.
-  void TapToFlyAndLaunch();
+  // Taps the fly control, picks the glider and drags it towards the bottom of the window (to
+  // `pullTo`, a fraction of the window's height), lets go.
+  void TapToFlyAndLaunch(float pullTo = kPullBackTo);
   // Runs frames until the event has arrived `count` times; false after `maxSeconds`.
   bool RunUntilEvent(const std::string& name, int count = 1, float maxSeconds = 30.0f);
-  // Where the newest "layout button NAME" line logged since the last tap puts the button; empty
-  // when there is none.
+  // Where the newest "layout button NAME" line logged since the last tap (or the game's start)
+  // puts the button; empty when there is none.
   std::optional<glm::vec2> ButtonLayout(const std::string& name);
   // Runs frames until the button's layout line comes, then taps it there; false after
   // `maxSeconds` without the line.
@@ -72,7 +81,11 @@ class GameSessionTest : public HeadlessTest {
   glm::vec2 Pixels(glm::vec2 windowFraction);
 
   std::unique_ptr<engine::PlatformBackend> backend_;
-  std::uint64_t lastTapFrame_ = 0;
+  std::optional<Layout> LayoutSince(std::size_t since);
+
+  // Log lines before these belong to earlier runs, or to before the last tap.
+  std::size_t gameStartLine_ = 0;
+  std::size_t lastTapLine_ = 0;
 };
 
 }  // namespace loftwing::testing

@@ -1,3 +1,5 @@
+#include "game/ui/screens/powerup_bar.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -20,7 +22,6 @@
 #include "game/progression/powerup_ui/powerup_btn.h"
 #include "game/progression/powerup_ui/powerup_ui_controller.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/ui/screens/powerup_bar.h"
 #include "scripted_ad_network.h"
 #include "support/headless_test.h"
 
@@ -49,7 +50,8 @@ class PowerupBarTest : public HeadlessTest {
       scene.CreateObject("LevelManager").AddComponent<game::LevelManager>();
       scene.CreateObject("PowerupManager").AddComponent<game::PowerupManager>().models = {
           Model("Launch", PowerupType::SlingShot), Model("Glider", PowerupType::Glider),
-          Model("Income", PowerupType::Income), Model("Height", PowerupType::Height, heightUnlocked)};
+          Model("Income", PowerupType::Income),
+          Model("Height", PowerupType::Height, heightUnlocked)};
       scene.CreateObject("GliderEvolveManager").AddComponent<game::GliderEvolveManager>();
       scene.CreateObject("CoinManager").AddComponent<game::CoinManager>().StartWithCoins = coins;
       engine::GameObject& adsObject = scene.CreateObject("AdsManager");
@@ -80,9 +82,9 @@ class PowerupBarTest : public HeadlessTest {
   void Press(PowerupType type) {
     auto* rect = engine::RectTransform::Of(Card(type).gameObject());
     const auto corners = rect->worldCorners();
-    RunFrames(engine::ScriptTap(*runtime().GetSystem<engine::Input>(),
-                                (corners[0] + corners[2]) * 0.5f) +
-              1);
+    RunFrames(
+        engine::ScriptTap(*runtime().GetSystem<engine::Input>(), (corners[0] + corners[2]) * 0.5f) +
+        1);
   }
   const std::string& State(PowerupType type) { return Card(type).CurrentStateName(); }
   game::CoinAmount Coins() const { return game::CoinManager::Instance()->GetCoinCount(); }

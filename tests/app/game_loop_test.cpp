@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/flight/landing/game_stats_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/framework/events/game_constants.h"
+#include "game/progression/coins/coin_manager.h"
+#include "game/progression/powerup_manager.h"
+#include "game_session.h"
+
+namespace loftwing::testing {
+namespace {
+
+using Level = game::GameConstants::LEVEL_EVENTS;
+using game::CoinAmount;
+using game::PowerupType;
+
+class GameLoopTest : public GameSessionTest {
+ protected:
+  static constexpr float kFinishZ = 30.0f;
+  // A short pull that lands the glider before the finish line.
+  static constexpr float kWeakPull = 0.66f;
+
+  CoinAmount Coins() { return game::CoinManager::Instance()->GetCoinCount(); }
+  int LastDistance() { return game::GameStatsManager::Instance()->LastFlightDistance(); }
+  game::PowerupModel& Powerup(PowerupType type) {
+    return *game::PowerupManager::Instance()->GetModel(type);
+  }
+};
+
+TEST_F(GameLoopTest, ThreeAttemptsPlayedWithPointerEventsOnlyAndKeptAcrossARestart) {
+  UseShortCourse(kFinishZ);
+  std::ofstream(dataFolder() / "save.json") << R"({"coin_manager": {"coin_count": 500}})";
+  StartGame();
+  ASSERT_EQ(Coins(), 500);
+
+  ASSERT_TRUE(TapButton("powerup_SlingShot"));
+  EXPECT_EQ(Coins(), 450);
+  EXPECT_EQ(Powerup(PowerupType::SlingShot).level, 2);
+
+  CoinAmount expected = 450;
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const std::size_t before = log().lines().size();
+    TapToFlyAndLaunch(kWeakPull);
+    ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED, attempt));
+    const int distance = LastDistance();
+    EXPECT_GT(distance, 0);
+    ASSERT_TRUE(TapButton("buttonTryAgain"));
+    ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, attempt + 1, 8.0f));
+    expected += distance;  // income 1.0x on level 1: a coin a metre
+    EXPECT_EQ(Coins(), expected);
+    EXPECT_EQ(levels().currLevelIndex, 0) << "the same level again";
+    ASSERT_TRUE(RunUntilLayout(before + 1));
+  }
+
+  const CoinAmount reward = levels().GetLevelRewardCoin();
+  ASSERT_GT(reward, 0);
+  TapToFlyAndLaunch();
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1));
+  ASSERT_TRUE(TapButton("buttonClaim"));
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 4, 8.0f));
+  EXPECT_EQ(events->Last(Level::LEVEL_STARTED)->param.paramInt, 2) << "on to the next level";
+  EXPECT_EQ(Coins(), expected + reward);
+  // The launch upgrade counts per level: level 2 starts it over, its lifetime level stays.
+  EXPECT_EQ(Powerup(PowerupType::SlingShot).localLevel, 1);
+  const CoinAmount afterLevel = Coins();
+
+  Relaunch();
+  StartGame();
+  EXPECT_EQ(Coins(), afterLevel);
+  EXPECT_EQ(Powerup(PowerupType::SlingShot).level, 2);
+  EXPECT_EQ(levels().totalLevelIndex, 1);
+  const nlohmann::json save = SaveNow();
+  EXPECT_EQ(save["coin_manager"]["coin_count"], afterLevel);
+  EXPECT_EQ(save["level_manager"]["level_index_total"], 1);
+}
+
+}  // namespace
+}  // namespace loftwing::testing
