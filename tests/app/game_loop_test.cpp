@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
+#include <string>
 
 #include "game/flight/landing/game_stats_manager.h"
 #include "game/flow/level_manager.h"
@@ -26,6 +29,32 @@ class GameLoopTest : public GameSessionTest {
   int LastDistance() { return game::GameStatsManager::Instance()->LastFlightDistance(); }
   game::PowerupModel& Powerup(PowerupType type) {
     return *game::PowerupManager::Instance()->GetModel(type);
+  }
+
+  // The level events in analytics.jsonl: how many of each, each with the parameters of its kind.
+  void ExpectLevelEvents(const std::map<std::string, int>& counts) {
+    const std::map<std::string, std::set<std::string>> parameters = {
+        {"level_started", {"level_name", "level_number"}},
+        {"level_failed", {"level_name", "level_number", "total_time", "total_coin", "fail_reason"}},
+        {"level_completed",
+         {"level_name", "level_number", "total_time", "move_count", "total_coin"}}};
+    std::map<std::string, int> seen;
+    std::ifstream file(dataFolder() / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);) {
+      const nlohmann::json event = nlohmann::json::parse(line);
+      const std::string name = event["name"];
+      if (event["sink"] != "events" || !parameters.contains(name))
+        continue;
+      seen[name] += 1;
+      std::set<std::string> keys;
+      for (const auto& [key, value] : event["params"].items())
+        keys.insert(key);
+      EXPECT_EQ(keys, parameters.at(name)) << line;
+      if (name != "level_started") {
+        EXPECT_EQ(event["params"]["level_number"], 1) << line;
+      }
+    }
+    EXPECT_EQ(seen, counts);
   }
 };
 
@@ -66,6 +95,8 @@ TEST_F(GameLoopTest, ThreeAttemptsPlayedWithPointerEventsOnlyAndKeptAcrossAResta
   // The launch upgrade counts per level: level 2 starts it over, its lifetime level stays.
   EXPECT_EQ(Powerup(PowerupType::SlingShot).localLevel, 1);
   const CoinAmount afterLevel = Coins();
+  RunFrames(70);  // the start event comes a second after the level
+  ExpectLevelEvents({{"level_started", 4}, {"level_failed", 2}, {"level_completed", 1}});
 
   Relaunch();
   StartGame();
