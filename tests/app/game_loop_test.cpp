@@ -10,6 +10,7 @@
 #include "game/framework/events/game_constants.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/powerup_manager.h"
+#include "game/services/ads/reward_outcome_lines.h"
 #include "game_session.h"
 
 namespace loftwing::testing {
@@ -106,6 +107,34 @@ TEST_F(GameLoopTest, ThreeAttemptsPlayedWithPointerEventsOnlyAndKeptAcrossAResta
   const nlohmann::json save = SaveNow();
   EXPECT_EQ(save["coin_manager"]["coin_count"], afterLevel);
   EXPECT_EQ(save["level_manager"]["level_index_total"], 1);
+}
+
+TEST_F(GameLoopTest, TheDoubleCoinAdvertOfTheRealAdvertNetwork) {
+  struct Case {
+    game::LocalAdBehaviour network;
+    int multiplier;
+  };
+  // A granted double-coin advert uses the level's record, so the retry finds none to report.
+  log().ExpectError("There is no level event data!!!");
+  log().ExpectError(game::reward_outcome::kFailedLine);
+  log().ExpectError("Ad failed to display");
+  for (const Case& c : {Case{game::LocalAdBehaviour::Fill, 2}, Case{game::LocalAdBehaviour::ShowFail, 1}}) {
+    SCOPED_TRACE(c.multiplier);
+    Relaunch();
+    std::filesystem::remove(dataFolder() / "save.json");
+    adBehaviour = c.network;
+    StartGame();
+    const CoinAmount start = Coins();
+    TapToFlyAndLaunch();
+    ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED));
+    const int distance = LastDistance();
+    ASSERT_TRUE(TapButton("buttonAds"));
+    if (c.network == game::LocalAdBehaviour::Fill) {
+      ASSERT_TRUE(TapButton("buttonClose"));  // the test advert, after its countdown
+    }
+    ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 8.0f));
+    EXPECT_EQ(Coins(), start + c.multiplier * distance);
+  }
 }
 
 }  // namespace

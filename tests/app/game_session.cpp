@@ -61,6 +61,7 @@ void GameSessionTest::StartGame() {
   // Through the splash, with consent already given.
   app::ServicesOptions services;
   services.consentPreset = game::ConsentAnswer::Accepted;
+  services.ads = adBehaviour;
   app::ApplyServicesPresets(runtime().preferences(), services);
   app::RegisterScenes(runtime(), app::kGameSceneName, services, gameScene);
   runtime().scenes().LoadScene(app::kBootSceneName);

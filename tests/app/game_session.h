@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_scene.h"
+#include "game/services/ads/local/local_ad_behaviour.h"
 #include "support/event_log.h"
 #include "support/headless_test.h"
 
@@ -74,8 +75,9 @@ class GameSessionTest : public HeadlessTest {
   nlohmann::json SaveNow();
 
   EventLog* events = nullptr;
-  // The game scene's settings; set before StartGame.
+  // The game scene's settings and the local advert network's behaviour; set before StartGame.
   app::GameSceneSettings gameScene;
+  game::LocalAdBehaviour adBehaviour = game::LocalAdBehaviour::Fill;
 
  private:
   glm::vec2 Pixels(glm::vec2 windowFraction);
