@@ -85,8 +85,10 @@ TEST_F(GameLoopTest, ThreeAttemptsPlayedWithPointerEventsOnlyAndKeptAcrossAResta
     ASSERT_TRUE(RunUntilLayout(before + 1));
   }
 
+  // The reward of the level won, not of the level the game moves on to.
   const CoinAmount reward = levels().GetLevelRewardCoin();
   ASSERT_GT(reward, 0);
+  ASSERT_NE(reward, kLevelTwoReward);
   TapToFlyAndLaunch();
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1));
   ASSERT_TRUE(TapButton("buttonClaim"));
@@ -118,7 +120,8 @@ TEST_F(GameLoopTest, TheDoubleCoinAdvertOfTheRealAdvertNetwork) {
   log().ExpectError("There is no level event data!!!");
   log().ExpectError(game::reward_outcome::kFailedLine);
   log().ExpectError("Ad failed to display");
-  for (const Case& c : {Case{game::LocalAdBehaviour::Fill, 2}, Case{game::LocalAdBehaviour::ShowFail, 1}}) {
+  for (const Case& c :
+       {Case{game::LocalAdBehaviour::Fill, 2}, Case{game::LocalAdBehaviour::ShowFail, 1}}) {
     SCOPED_TRACE(c.multiplier);
     Relaunch();
     std::filesystem::remove(dataFolder() / "save.json");

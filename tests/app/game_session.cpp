@@ -119,8 +119,10 @@ void GameSessionTest::UseShortCourse(float finishZ) {
   }
   nlohmann::json level = nlohmann::json::parse(
       std::ifstream(std::filesystem::path(LOFTWING_ASSETS_DIR) / "LevelData/LevelDatabase_1.json"));
-  level["level"]["levelScreens"][0]["course"]["finishLineZ"] = finishZ;
+  nlohmann::json& screen = level["level"]["levelScreens"][0];
+  screen["course"]["finishLineZ"] = finishZ;
   std::ofstream(assets / "LevelData/LevelDatabase_1.json") << level.dump();
+  screen["levelData"]["RewardCoin"] = kLevelTwoReward;
   std::ofstream(assets / "LevelData/LevelDatabase_2.json") << level.dump();
   std::ofstream(assets / "LevelData/LevelList.json") << R"({"levelCount": 2, "levelNames": []})";
   SetAssetsFolder(assets);

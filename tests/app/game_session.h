@@ -37,6 +37,7 @@ class GameSessionTest : public HeadlessTest {
  protected:
   // Pulling back is dragging towards the bottom of the window: all the way.
   static constexpr float kPullBackTo = 0.93f;
+  static constexpr int kLevelTwoReward = 777;
 
   // The flight's events, in the order the game sends them.
   static const std::vector<std::string>& FlightEventNames();
@@ -45,7 +46,7 @@ class GameSessionTest : public HeadlessTest {
   ~GameSessionTest() override;
 
   // Level 1 and 2 on a course whose finish line lies `finishZ` metres along (the only levels of
-  // the runs started from now on).
+  // the runs started from now on); level 2 pays kLevelTwoReward.
   void UseShortCourse(float finishZ);
   // Starts the game and runs until the current level reports its layout.
   void StartGame();

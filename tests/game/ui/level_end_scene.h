@@ -23,10 +23,16 @@
 #include "game/framework/ui_animation/ui_animation_manager.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/glider_evolve_manager.h"
+#include "game/progression/hearts/heart_manager.h"
+#include "game/progression/hearts/heart_popup.h"
 #include "game/progression/powerup_manager.h"
 #include "game/progression/rewards/reward_item.h"
 #include "game/progression/rewards/reward_manager.h"
+#include "game/progression/rewards/reward_popup.h"
+#include "game/progression/timers/elapsed_time_manager.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/ui/level_end/end_game_canvas.h"
+#include "game/ui/level_end/feedback_popup.h"
 #include "game/ui/level_end/level_completed_popup.h"
 #include "game/ui/level_end/level_failed_popup.h"
 #include "game/ui/level_end/level_failed_reward_popup.h"
@@ -87,12 +93,28 @@ class LevelEndTest : public HeadlessTest {
       coin.targetTransform = coins->coinPos;
       rewards.rewardModels = {coin};
 
+      auto& timers =
+          scene.CreateObject("ElapsedTimeManager").AddComponent<game::ElapsedTimeManager>();
+      timers.timeRegisters.resize(1);
+      timers.timeRegisters[0].typeName = "heart";
+      hearts = &scene.CreateObject("HeartManager").AddComponent<game::HeartManager>();
+      endGame = &game::BuildEndGamePanel(bars.transform());
+
       engine::Canvas& popupCanvas = Canvas("Popups", 20);
       completed = &game::BuildLevelCompletedPopup(popupCanvas.transform(), *coins);
       consolation = &game::BuildLevelFailedRewardPopup(popupCanvas.transform(), *coins);
       playOn = &game::BuildLevelFailedPopup(popupCanvas.transform());
+      reward = &game::BuildRewardPopup(popupCanvas.transform());
+      reward->enable_Ads = true;
+      feedback = &game::BuildFeedbackPopup(popupCanvas.transform());
+      heartPopup = &game::BuildHeartPopup(popupCanvas.transform());
       scene.CreateObject("PopupManager").AddComponent<game::PopupManager>().popupInfos = {
-          {"level_completed", completed}, {"level_failed", consolation}, {"play_on", playOn}};
+          {"level_completed", completed},
+          {"level_failed", consolation},
+          {"play_on", playOn},
+          {"reward", reward},
+          {"feedback", feedback},
+          {"heart_get", heartPopup}};
     });
     runtime().scenes().LoadScene("Game");
     RunFrames(2);
@@ -144,6 +166,11 @@ class LevelEndTest : public HeadlessTest {
   game::LevelCompletedPopup* completed = nullptr;
   game::LevelFailedRewardPopup* consolation = nullptr;
   game::LevelFailedPopup* playOn = nullptr;
+  game::RewardPopup* reward = nullptr;
+  game::FeedbackPopup* feedback = nullptr;
+  game::HeartPopup* heartPopup = nullptr;
+  game::HeartManager* hearts = nullptr;
+  game::EndGameCanvas* endGame = nullptr;
   EventLog* events = nullptr;
 };
 

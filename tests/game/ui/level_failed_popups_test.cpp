@@ -158,9 +158,9 @@ TEST_F(PlayOnTest, TooFewCoinsLeaveThePressUntakenAndTryAgainStillWorks) {
 
 class CompletedTest : public LevelEndTest {
  protected:
-  void ShowCompleted(CoinAmount reward) {
+  void ShowCompleted(CoinAmount amount) {
     game::LevelResult won;
-    won.rewardCoin = reward;
+    won.rewardCoin = amount;
     game::EventManager::TriggerEvent(
         game::GameConstants::GameEvents::OPEN_POPUP,
         game::EventParam({.model = &won, .paramStr = "level_completed"}));

@@ -1,14 +1,18 @@
 #include "game/ui/screens/level_end_screens.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/sound/button_sound.h"
+#include "game/progression/rewards/coin_animation_finish.h"
 #include "game/progression/rewards/coin_pooled_object.h"
 #include "game/progression/rewards/reward_item.h"
 #include "game/progression/rewards/reward_popup.h"
@@ -18,8 +22,8 @@
 #include "game/ui/level_end/level_failed_popup.h"
 #include "game/ui/level_end/level_failed_reward_popup.h"
 #include "game/ui/level_end/level_quit_popup.h"
-#include "game/ui/top_bar/coin_container.h"
 #include "game/ui/screens/popup_card.h"
+#include "game/ui/top_bar/coin_container.h"
 
 namespace loftwing::game {
 namespace {
@@ -36,6 +40,7 @@ constexpr glm::vec2 kWideButton{640.0f, 130.0f};
 constexpr float kMainButtonY = -330.0f;
 constexpr float kSecondButtonY = -175.0f;
 constexpr float kCoinReward = 120.0f;
+constexpr int kBurstCoins = 6;
 constexpr engine::Color kBadge = engine::HexColor(0xFFF4D6);
 constexpr engine::Color kSoftText = engine::HexColor(0x5B6770);
 
@@ -104,8 +109,8 @@ void RegisterRewardTemplates(engine::Templates& templates) {
 
 LevelCompletedPopup& BuildLevelCompletedPopup(engine::Transform& popupCanvas,
                                               CoinContainer& coins) {
-  PopupFrame frame = BuildPopupFrame(popupCanvas, "LevelCompleted", {860.0f, 960.0f},
-                                     "COMPLETED!", {palette::kSuccess, palette::kSuccessEdge});
+  PopupFrame frame = BuildPopupFrame(popupCanvas, "LevelCompleted", {860.0f, 960.0f}, "COMPLETED!",
+                                     {palette::kSuccess, palette::kSuccessEdge});
   auto& popup = AddPopup<LevelCompletedPopup>(frame);
   RectTransform& card = *frame.card;
   Badge(card, icons::kTrophy, palette::kCoin, 250.0f);
@@ -118,9 +123,19 @@ LevelCompletedPopup& BuildLevelCompletedPopup(engine::Transform& popupCanvas,
   popup.rewardItemTemplate = kRewardItemTemplate;
   popup.buttonClaimDouble = &WideButton(card, "ClaimDouble", "CLAIM x2", kSecondButtonY,
                                         {palette::kSecondary, palette::kSecondaryEdge});
-  popup.buttonClaim = &WideButton(card, "Claim", "CLAIM", kMainButtonY,
-                                  {palette::kPrimary, palette::kPrimaryEdge});
+  popup.buttonClaim =
+      &WideButton(card, "Claim", "CLAIM", kMainButtonY, {palette::kPrimary, palette::kPrimaryEdge});
   popup.coinContainer = &coins;
+  RectTransform& burst = widgets::Box(card, "CoinBurst", {0.0f, kMainButtonY}, glm::vec2(10.0f));
+  for (int i = 0; i < kBurstCoins; ++i)
+    widgets::Coin(burst, {0.0f, 0.0f}, 56.0f);
+  std::vector<engine::Graphic*> pieces;
+  burst.gameObject().GetComponentsInChildren(pieces, true);
+  for (engine::Graphic* piece : pieces)
+    piece->raycastTarget = false;
+  auto& effect = burst.gameObject().AddComponent<CoinAnimationFinish>();
+  effect.CoinTarget = coins.coinPos;
+  effect.nextLevelButton = popup.buttonClaim;
   return popup;
 }
 
@@ -150,14 +165,14 @@ LevelFailedPopup& BuildLevelFailedPopup(engine::Transform& popupCanvas) {
   auto& popup = AddPopup<LevelFailedPopup>(frame);
   RectTransform& card = *frame.card;
   Badge(card, icons::kPlane, palette::kSecondary, 270.0f);
-  engine::Image& reason = Decor(card, "Reason", {0.0f, 125.0f}, {600.0f, 70.0f},
-                                engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  engine::Image& reason =
+      Decor(card, "Reason", {0.0f, 125.0f}, {600.0f, 70.0f}, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
   popup.failReasonContainer = &reason.gameObject();
-  popup.textFailReason = &Label(*reason.rectTransform(), "text", "Keep flying from here?",
-                                {0.0f, 0.0f}, {600.0f, 70.0f}, fonts::kBody, 44.0f, kSoftText,
-                                TextAnchor::MiddleCenter);
-  engine::Button& playOn = WideButton(card, "PlayOn", "PLAY ON", 10.0f,
-                                      {palette::kSuccess, palette::kSuccessEdge});
+  popup.textFailReason =
+      &Label(*reason.rectTransform(), "text", "Keep flying from here?", {0.0f, 0.0f},
+             {600.0f, 70.0f}, fonts::kBody, 44.0f, kSoftText, TextAnchor::MiddleCenter);
+  engine::Button& playOn =
+      WideButton(card, "PlayOn", "PLAY ON", 10.0f, {palette::kSuccess, palette::kSuccessEdge});
   MoveButtonLabel(playOn, {-110.0f, 4.0f});
   widgets::Coin(playOn.transform(), {90.0f, 4.0f}, 62.0f);
   popup.textPrice = &Label(playOn.transform(), "price", "", {200.0f, 4.0f}, {160.0f, 90.0f},
@@ -197,8 +212,9 @@ FeedbackPopup& BuildFeedbackPopup(engine::Transform& popupCanvas) {
     pill.raycastTarget = false;
     Label(*pill.rectTransform(), "icon", icon, {-300.0f, 4.0f}, {140.0f, 140.0f}, fonts::kIcons,
           90.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
-    engine::Text& text = Label(*pill.rectTransform(), "text", "", {60.0f, 4.0f}, {580.0f, 150.0f},
-                               fonts::kTitle, 84.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
+    engine::Text& text =
+        Label(*pill.rectTransform(), "text", "", {60.0f, 4.0f}, {580.0f, 150.0f}, fonts::kTitle,
+              84.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
     pill.gameObject().SetActive(false);
     return std::pair{&pill.gameObject(), &text};
   };
@@ -226,8 +242,8 @@ RewardPopup& BuildRewardPopup(engine::Transform& popupCanvas) {
   popup.rewardItemTemplate = kRewardItemTemplate;
   popup.buttonAds = &WideButton(card, "Ads", "CLAIM x2", kSecondButtonY,
                                 {palette::kSecondary, palette::kSecondaryEdge});
-  popup.buttonClaim = &WideButton(card, "Claim", "CLAIM", kMainButtonY,
-                                  {palette::kPrimary, palette::kPrimaryEdge});
+  popup.buttonClaim =
+      &WideButton(card, "Claim", "CLAIM", kMainButtonY, {palette::kPrimary, palette::kPrimaryEdge});
   return popup;
 }
 
