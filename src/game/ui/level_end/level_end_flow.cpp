@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/flow/level_manager.h"
+#include "game/framework/events/event_manager.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/rewards/reward_manager.h"
 #include "game/services/ads/auto_interstitial_controller.h"
@@ -9,6 +11,19 @@
 #include "game/ui/top_bar/coin_container.h"
 
 namespace loftwing::game::level_end {
+
+FailedLevel TakeFailedLevel() {
+  FailedLevel failed;
+  if (const LevelManager* levels = LevelManager::Instance()) {
+    failed.levelType = levels->currLevelType;
+    failed.levelIndex = levels->currLevelIndex;
+  }
+  if (failed.levelType == LevelType::Challenge) {
+    EventManager::TriggerEvent(GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_FAILED,
+                               EventParam({.paramInt = failed.levelIndex}));
+  }
+  return failed;
+}
 
 void FlyCoinsToCounter(const engine::Transform& from, const CoinContainer* counter,
                        CoinAmount amount) {

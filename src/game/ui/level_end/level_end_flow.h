@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/framework/events/game_constants.h"
 #include "game/progression/coin_amount.h"
 
 namespace loftwing::engine {
@@ -17,6 +18,13 @@ class CoinContainer;
 
 namespace level_end {
 
+struct FailedLevel {
+  LevelType levelType = LevelType::Normal;
+  int levelIndex = 0;
+};
+// The level that was just failed, as the level manager names it; a failed challenge is announced
+// as CHALLENGE_FAILED.
+FailedLevel TakeFailedLevel();
 // Flies `amount` coins from `from` to the counter's coin position through the reward manager.
 void FlyCoinsToCounter(const engine::Transform& from, const CoinContainer* counter,
                        CoinAmount amount);

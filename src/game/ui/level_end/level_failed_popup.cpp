@@ -25,14 +25,9 @@ void LevelFailedPopup::OnShowing(const PopupData& /*inData*/) {
     if (engine::Button* button = buttonAds.get())
       button->onClick.AddListener([this] { AdsClicked(); });
   }
-  if (const LevelManager* levels = LevelManager::Instance()) {
-    levelType = levels->currLevelType;
-    levelIndex = levels->currLevelIndex;
-  }
-  if (levelType == LevelType::Challenge) {
-    EventManager::TriggerEvent(GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_FAILED,
-                               EventParam({.paramInt = levelIndex}));
-  }
+  const level_end::FailedLevel failed = level_end::TakeFailedLevel();
+  levelType = failed.levelType;
+  levelIndex = failed.levelIndex;
   // Priced for either kind of level, so a challenge never revives for a stale price.
   SetPlayOnButton();
   if (engine::Button* ads = buttonAds.get())

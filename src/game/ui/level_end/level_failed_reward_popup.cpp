@@ -7,7 +7,6 @@
 #include "game/flight/landing/game_stats_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
-#include "game/framework/events/event_manager.h"
 #include "game/framework/ui_animation/layout_lines.h"
 #include "game/progression/powerup_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -31,14 +30,9 @@ void LevelFailedRewardPopup::OnShowing(const PopupData& /*inData*/) {
       }
     }
   }
-  if (const LevelManager* levels = LevelManager::Instance()) {
-    levelType = levels->currLevelType;
-    levelIndex = levels->currLevelIndex;
-  }
-  if (levelType == LevelType::Challenge) {
-    EventManager::TriggerEvent(GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_FAILED,
-                               EventParam({.paramInt = levelIndex}));
-  }
+  const level_end::FailedLevel failed = level_end::TakeFailedLevel();
+  levelType = failed.levelType;
+  levelIndex = failed.levelIndex;
   if (engine::Button* ads = buttonAds.get())
     ads->gameObject().SetActive(rewardedAds && AdsManager::Instance()->IsRewardedAdReady());
   rewardAmount = CalculateRewardAmount();
