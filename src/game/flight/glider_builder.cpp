@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/platform/json_reader.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "game/flight/glider_design.h"
@@ -53,8 +54,7 @@ GliderDesign loadDesign(const engine::Runtime& runtime, const std::string& path)
     Logger::LogError(kTag, "Glider design " + path + " not found; building a plain body");
     return FallbackGliderDesign();
   }
-  engine::Result<GliderDesign> design =
-      ParseGliderDesign(nlohmann::json::parse(text.value(), nullptr, false));
+  engine::Result<GliderDesign> design = ParseGliderDesign(text.value(), path);
   if (!design) {
     Logger::LogError(kTag, "Glider design " + path + " is malformed (" + design.error() +
                                "); building a plain body");
@@ -63,33 +63,47 @@ GliderDesign loadDesign(const engine::Runtime& runtime, const std::string& path)
   return std::move(design).value();
 }
 
+// The instance data's "design", or the default design when there is none.
+std::string designPath(const nlohmann::json& data) {
+  if (data.is_null())
+    return kDefaultGliderDesign;
+  const engine::JsonReader reader = engine::JsonReader(data, "glider").AsObject(true);
+  std::string path = reader.OptionalString("design", kDefaultGliderDesign);
+  if (!reader.ok()) {
+    Logger::LogError(kTag, "Malformed glider instance data (" + reader.error() +
+                               "); building the default design");
+    return kDefaultGliderDesign;
+  }
+  return path;
+}
+
 }  // namespace
 
+engine::GameObject& BuildGlider(engine::Scene& scene, engine::Transform* parent,
+                                const GliderDesign& design) {
+  engine::GameObject& glider = scene.CreateObject("Glider", parent);
+  for (const GliderPartDesign& part : design.parts) {
+    engine::GameObject& partObject =
+        scene.CreateObject(std::string(Name(part.part)), &glider.transform());
+    for (const GliderPiece& piece : part.pieces) {
+      engine::GameObject& pieceObject = scene.CreateObject("Piece", &partObject.transform());
+      pieceObject.transform().SetLocalPosition(piece.position);
+      pieceObject.transform().SetLocalEulerAngles(piece.rotation);
+      engine::Material material;
+      material.color = piece.color;
+      pieceObject.AddComponent<engine::MeshRenderer>(meshOf(piece), material);
+      addCollider(pieceObject, piece);
+    }
+  }
+  return glider;
+}
+
 void RegisterGliderTemplate(engine::Templates& templates) {
-  templates.Register(
-      kGliderTemplate, [](const engine::TemplateContext& context) -> engine::GameObject& {
-        const std::string path =
-            context.data.is_object()
-                ? context.data.value("design", std::string(kDefaultGliderDesign))
-                : std::string(kDefaultGliderDesign);
-        const GliderDesign design = loadDesign(context.runtime, path);
-        engine::GameObject& glider = context.scene.CreateObject("Glider", context.parent);
-        for (const GliderPartDesign& part : design.parts) {
-          engine::GameObject& partObject =
-              context.scene.CreateObject(std::string(Name(part.part)), &glider.transform());
-          for (const GliderPiece& piece : part.pieces) {
-            engine::GameObject& pieceObject =
-                context.scene.CreateObject("Piece", &partObject.transform());
-            pieceObject.transform().SetLocalPosition(piece.position);
-            pieceObject.transform().SetLocalEulerAngles(piece.rotation);
-            engine::Material material;
-            material.color = piece.color;
-            pieceObject.AddComponent<engine::MeshRenderer>(meshOf(piece), material);
-            addCollider(pieceObject, piece);
-          }
-        }
-        return glider;
-      });
+  templates.Register(kGliderTemplate,
+                     [](const engine::TemplateContext& context) -> engine::GameObject& {
+                       return BuildGlider(context.scene, context.parent,
+                                          loadDesign(context.runtime, designPath(context.data)));
+                     });
 }
 
 }  // namespace loftwing::game

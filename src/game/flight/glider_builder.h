@@ -10,6 +10,11 @@ namespace loftwing::game {
 inline constexpr const char* kGliderTemplate = "Glider";
 inline constexpr const char* kDefaultGliderDesign = "Gliders/Classic";
 
+struct GliderDesign;
+
 void RegisterGliderTemplate(engine::Templates& templates);
+// The objects of `design` under `parent`: what the template builds once the design is read.
+engine::GameObject& BuildGlider(engine::Scene& scene, engine::Transform* parent,
+                                const GliderDesign& design);
 
 }  // namespace loftwing::game

@@ -18,19 +18,21 @@ void RegisterLevelScreenTemplate(engine::Templates& templates) {
       kLevelScreenTemplate, [](const engine::TemplateContext& context) -> engine::GameObject& {
         engine::GameObject& root = context.scene.CreateObject("LevelScreen", context.parent);
         root.AddComponent<LevelScreen>();
-        engine::Result<CourseDesc> course = ParseCourse(context.data);
-        if (!course) {
-          // A broken course still gives the player a level to fly, on the default course.
+        engine::Result<CourseDesc> course = ParseCourse(context.data, "course");
+        CourseDesc built;
+        if (course) {
+          built = std::move(course).value();
+        } else {
+          // A broken course still gives the player a level to fly: the default course, with the
+          // default glider on its launch field.
           Logger::LogError("LevelScreen", "The level's course is malformed (" + course.error() +
                                               "); building the default course");
+          built.glider = kDefaultGliderDesign;
         }
-        const CourseDesc built = course ? course.value() : CourseDesc{};
         BuildCourse(context.scene, &root.transform(), built);
-        if (context.data.is_object() && context.data.contains("glider")) {
-          // The level's glider waits on the launch field.
+        if (!built.glider.empty()) {
           engine::GameObject* glider = context.runtime.templates().Instantiate(
-              kGliderTemplate, &root.transform(),
-              {{"design", context.data.value("glider", std::string())}});
+              kGliderTemplate, &root.transform(), {{"design", built.glider}});
           if (glider != nullptr) {
             glider->transform().SetLocalPosition(
                 {0.0f, built.HeightAt(built.launchCenterZ) + kGliderRestHeight,

@@ -216,13 +216,14 @@ TEST_F(LevelManagerTest, RetryAndNextSetTheLevelUpAfterTheLoadingOverlay) {
 TEST(ShippedLevelsTest, EveryDatabaseParsesAndFinishLinesMoveFartherAway) {
   const std::filesystem::path root = std::filesystem::path(LOFTWING_ASSETS_DIR) / "LevelData";
   const engine::Resources resources(root.parent_path());
-  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value());
+  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value(),
+                                   "LevelData/LevelList");
   ASSERT_TRUE(list);
   double previousFinish = 0;
   for (int number = 1; number <= list.value().levelCount; ++number) {
     auto text = resources.LoadText("LevelData/LevelDatabase_" + std::to_string(number));
     ASSERT_TRUE(text) << number;
-    auto level = game::ParseLevelDatabase(text.value());
+    auto level = game::ParseLevelDatabase(text.value(), "LevelData/LevelDatabase");
     ASSERT_TRUE(level) << number << ": " << level.error();
     const double finish = level.value().levelScreens[0].parameters["finishLineZ"].get<double>();
     EXPECT_GT(finish, previousFinish) << number;
