@@ -189,6 +189,15 @@ TEST_F(LevelManagerTest, BrokenLevelFilesAreLoggedAndAPlayableLevelStays) {
   log().ExpectError("Failed to parse LevelList.json!");
   std::ofstream(assets / "LevelData" / "LevelList.json") << "{levelCount: 3}";
   EXPECT_EQ(LevelManager::CountLevelDatabaseFiles(), 0);
+  // Counts out of range once gave 0 or 1 levels without a word.
+  for (const char* count : {"-5", "9223372036854775807", "4294967297"}) {
+    log().ExpectError(
+        std::string("Failed to parse LevelList.json! (LevelData/LevelList: levelCount: "
+                    "expected an integer in [1, 1000], got ") +
+        count + ")");
+    std::ofstream(assets / "LevelData" / "LevelList.json") << "{\"levelCount\": " << count << "}";
+    EXPECT_EQ(LevelManager::CountLevelDatabaseFiles(), 0) << count;
+  }
 }
 
 TEST_F(LevelManagerTest, ARandomPassOfOnlyTutorialsRefillsInsteadOfFailing) {

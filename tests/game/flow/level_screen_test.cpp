@@ -82,7 +82,7 @@ TEST_F(LevelScreenTest, AMalformedCourseStillGivesALevelToFlyOnTheDefaultCourse)
       // screen.
       {{{"theme", 1}}, "course: theme: expected one of"},
       {{{"glider", 1}}, "course: glider: expected a string, got number"},
-      {{{"width", 1e6}}, "course: width: expected a number in [10, 150], got 1000000.0"},
+      {{{"width", 1e6}}, "course: width: expected a number in [10, 120], got 1000000.0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.course.dump());

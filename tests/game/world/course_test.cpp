@@ -69,9 +69,9 @@ TEST(CourseDescTest, BadCoursesAreRefusedWithTheKeyAndTheRange) {
       {json{{"glider", 1}}, "glider: expected a string, got number"},
       {json{{"length", 100}, {"finishLineZ", 150}},
        "finishLineZ: the finish line must lie between the launch field and the end of the ground"},
-      {json{{"length", -5}}, "length: expected a number in [50, 4000], got -5"},
+      {json{{"length", -5}}, "length: expected a number in [50, 3000], got -5"},
       // Each of these once built a ground of gigabytes.
-      {json{{"width", 1e6}}, "width: expected a number in [10, 150], got 1000000.0"},
+      {json{{"width", 1e6}}, "width: expected a number in [10, 120], got 1000000.0"},
       {json{{"launchField", {{"centerZ", -1e6}}}},
        "launchField.centerZ: expected a number in [-100, 1000], got -1000000.0"},
       {json{{"terrain", json::array({json::array({1})})}},

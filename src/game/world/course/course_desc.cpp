@@ -20,11 +20,12 @@ constexpr std::array<engine::JsonName<CourseTheme>, 4> kThemes{{
 }};
 
 // The ground is a grid of 2 m cells over the length (from behind the launch field) and the width
-// plus the grass beside it: these bounds keep it under about 150,000 cells.
+// plus the grass beside it: these bounds keep it under about 160,000 cells (some 70 MB while it is
+// built), more than three times the longest and widest shipped course.
 constexpr float kMinLength = 50.0f;
-constexpr float kMaxLength = 4000.0f;
+constexpr float kMaxLength = 3000.0f;
 constexpr float kMinWidth = 10.0f;
-constexpr float kMaxWidth = 150.0f;
+constexpr float kMaxWidth = 120.0f;
 constexpr float kMinLaunchZ = -100.0f;
 constexpr float kMaxLaunchZ = 1000.0f;
 constexpr float kMinLaunchSize = 4.0f;
