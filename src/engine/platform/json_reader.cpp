@@ -39,12 +39,19 @@ std::string typeOf(const json& node) {
 
 // What was found, for a value of the right type but out of range: the number or the quoted text.
 std::string shown(const json& node) {
+  if (!node.is_primitive())
+    return typeOf(node);
   if (node.is_string()) {
     const std::string& text = node.get_ref<const std::string&>();
-    if (text.size() > kMaxQuotedLength)
-      return json(text.substr(0, kMaxQuotedLength)).dump() + "...";
+    if (text.size() > kMaxQuotedLength) {
+      // Cut before a character, not inside one: half a UTF-8 sequence cannot be quoted.
+      std::size_t cut = kMaxQuotedLength;
+      while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+      return json(text.substr(0, cut)).dump(-1, ' ', false, json::error_handler_t::replace) + "...";
+    }
   }
-  return node.is_primitive() ? node.dump() : typeOf(node);
+  return node.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::string countText(std::size_t minCount, std::size_t maxCount) {

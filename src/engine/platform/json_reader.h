@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
-#include <limits>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -41,8 +40,6 @@ class JsonReader {
   void Fail(std::string_view reason) const;
   // Refuses this value as not being what was `expected` ("a colour \"#RRGGBB\""), showing it.
   void FailExpected(std::string_view expected) const;
-  // "level.levelScreens[0].course"; empty for the document itself.
-  const std::string& path() const { return path_; }
   bool present() const { return node_ != nullptr; }
   // The value itself, null when absent, for handing a checked value on whole.
   const nlohmann::json* node() const { return node_; }
@@ -134,6 +131,7 @@ class JsonReader {
   }
 
   const nlohmann::json* node_;
+  // The key path, "level.levelScreens[0].course"; empty for the document itself.
   std::string path_;
   std::shared_ptr<State> state_;
 };

@@ -26,9 +26,10 @@ Course ReadCourse(JsonReader& root) {
   const JsonReader shape = level.OptionalObject("shape");
   course.width = shape.OptionalFloat("width", 10.0f, 400.0f, 60.0f);
   course.theme = shape.OptionalEnum("theme", kThemes, Theme::Meadow);
-  for (const JsonReader& point : shape.OptionalArray("terrain", 3))
-    course.heights.push_back(point.Items(2, 2).empty() ? 0.0f
-                                                       : point.Items(2, 2)[1].AsFloat(-50, 50));
+  for (const JsonReader& point : shape.OptionalArray("terrain", 3)) {
+    const std::vector<JsonReader> pair = point.Items(2, 2);
+    course.heights.push_back(pair.empty() ? 0.0f : pair[1].AsFloat(-50, 50));
+  }
   course.name = level.OptionalString("name", "none");
   return course;
 }
@@ -122,6 +123,14 @@ TEST(JsonReaderTest, CrossValueRulesAndLongTextsReadAsOneLine) {
   ASSERT_FALSE(named);
   EXPECT_LT(named.error().size(), 140u) << named.error();
   EXPECT_TRUE(named.error().ends_with("...")) << named.error();
+
+  // Found by fuzzing: the cut fell inside a two-byte character, and quoting half of it threw.
+  const std::string accented = std::string(39, 'x') + "\xC3\xA9\xC3\xA9";
+  const Result<Theme> cut =
+      ReadJson(R"({"theme": ")" + accented + R"("})", "names",
+               [](JsonReader& root) { return root.RequiredEnum("theme", kThemes); });
+  ASSERT_FALSE(cut);
+  EXPECT_TRUE(cut.error().ends_with("got \"" + std::string(39, 'x') + "\"...")) << cut.error();
 }
 
 }  // namespace
