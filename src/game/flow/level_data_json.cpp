@@ -31,6 +31,7 @@ LevelScreenTemplate readScreen(const JsonReader& node) {
   screen.LevelData.difficulty =
       data.OptionalEnum("difficulty", kDifficulties, LevelDifficulty::Normal);
   const JsonReader course = node.OptionalObject("course");
+  // Read here for its checks alone: the screen template reads the course again as it builds it.
   ReadCourse(course);
   screen.parameters = course.present() && course.ok() ? *course.node() : nlohmann::json::object();
   return screen;
