@@ -10,7 +10,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--frames", out.frames, "Run this many frames, then quit as the app would")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--data-dir", out.dataDir, "Folder of the save file and preferences");
-  cli.add_option("--seed", out.seed, "Seed of the random source");
+  cli.add_option("--seed", out.seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file");
   cli.add_option("--scene", out.scene, "Start on this registered scene (for one, sandbox)");
   try {

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/scene_assembly.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/log/invoke_on_main_thread.h"
+#include "game/framework/log/logger.h"
+#include "game/framework/save/save_manager.h"
+#include "game/framework/sound/sound_manager.h"
+#include "support/headless_test.h"
+
+namespace loftwing::testing {
+namespace {
+
+class BootSceneTest : public HeadlessTest {
+ protected:
+  void Boot(const std::string& firstScene) {
+    app::RegisterScenes(runtime(), firstScene);
+    runtime().scenes().LoadScene(app::kBootSceneName);
+    RunFrames(5);
+  }
+
+  template <class Service>
+  bool Has() {
+    return runtime().scenes().FindFirstObjectOfType<Service>() != nullptr;
+  }
+  bool HasEveryService() {
+    return Has<game::Logger>() && Has<game::EventManager>() && Has<game::SaveManager>() &&
+           Has<game::SoundManager>() && Has<game::InvokeOnMainThread>();
+  }
+};
+
+TEST_F(BootSceneTest, OpensTheFirstSceneAndKeepsItsServicesAcrossLoads) {
+  Boot("ui_gallery");
+  EXPECT_TRUE(HasEveryService());
+  EXPECT_EQ(runtime().scenes().activeScene()->name(), "ui_gallery");
+
+  runtime().scenes().LoadScene("sandbox");
+  RunFrames(5);
+  EXPECT_EQ(runtime().scenes().activeScene()->name(), "sandbox");
+  EXPECT_TRUE(HasEveryService());
+}
+
+TEST_F(BootSceneTest, QuittingWritesTheSaveFile) {
+  Boot("sandbox");
+  Relaunch();
+  EXPECT_TRUE(std::filesystem::exists(dataFolder() / "save.json"));
+}
+
+// What the command line accepts and refuses, and the exit code it refuses with.
+TEST(CommandLineTest, AcceptsTheRunOptionsAndRefusesBadOnes) {
+  struct Case {
+    std::vector<std::string> args;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {{"--headless", "--frames", "10", "--seed", "3", "--scene", "sandbox"}, true},
+      {{"--data-dir", "/tmp/x", "--screenshot", "shot.png"}, true},
+      {{"--frames", "-1"}, false},
+      {{"--frames", "ten"}, false},
+      {{"--seed", "-3"}, false},
+      {{"--no-such-option"}, false},
+      {{"--scene"}, false},
+  };
+  for (const Case& testCase : cases) {
+    std::vector<std::string> words = {"loftwing"};
+    words.insert(words.end(), testCase.args.begin(), testCase.args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+      argv.push_back(word.data());
+    app::CommandLine options;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const std::optional<int> exitCode =
+        app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
+    ::testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStderr();
+    SCOPED_TRACE(words.back());
+    if (testCase.accepted) {
+      EXPECT_FALSE(exitCode.has_value());
+    } else {
+      ASSERT_TRUE(exitCode.has_value());
+      EXPECT_NE(*exitCode, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace loftwing::testing
