@@ -80,6 +80,10 @@ TEST(GliderDesignParseTest, BadDesignsAreRefusedWithTheKeyAndWhatWasExpected) {
       {R"({"parts": [{"part": "Body", "pieces": [{"color": "#+12345"}]}]})",
        "parts[0].pieces[0].color: expected a colour \"#RRGGBB\", got \"#+12345\""},
       {R"({"parts": [)" + body + "," + body + "]}", "parts[1].part: part Body is listed twice"},
+      // Found by fuzzing: quoting a long name cut inside a two-byte character threw.
+      {R"({"parts": [{"part": "Body", "pieces": [{"shape": ")" + std::string(39, 'x') +
+           "\xC3\xA9\xC3\xA9\"}]}]}",
+       "parts[0].pieces[0].shape: expected one of \"box\""},
   };
   for (const auto& c : cases) {
     auto parsed = game::ParseGliderDesign(c.design, "Gliders/Test");

@@ -83,6 +83,9 @@ TEST_F(LevelScreenTest, AMalformedCourseStillGivesALevelToFlyOnTheDefaultCourse)
       {{{"theme", 1}}, "course: theme: expected one of"},
       {{{"glider", 1}}, "course: glider: expected a string, got number"},
       {{{"width", 1e6}}, "course: width: expected a number in [10, 120], got 1000000.0"},
+      // Found by fuzzing: a long name cut inside a two-byte character for the error line threw.
+      {{{"theme", std::string(39, 'x') + "\xC3\xA9\xC3\xA9"}},
+       "course: theme: expected one of \"meadow\", \"hills\", \"autumn\", \"rocky\", got \"xxx"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.course.dump());

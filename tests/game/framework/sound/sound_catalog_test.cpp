@@ -41,7 +41,10 @@ TEST_F(SoundCatalogTest, BadEntriesAreLeftOutAndABrokenCatalogGivesNone) {
       {"id": "missing", "clip": "sounds/missing"},
       {"id": "odd", "clip": "sounds/coin", "type": "Voice"},
       {"clip": "sounds/coin"},
-      {"id": "loud", "clip": "sounds/coin", "clipVolume": 3}]})";
+      {"id": "loud", "clip": "sounds/coin", "clipVolume": 3},
+      {"id": "long", "clip": "sounds/coin", "type": ")"
+                                                 << std::string(39, 'x') << "\xC3\xA9\xC3\xA9"
+                                                 << R"("}]})";
   std::ofstream(assets / "sounds" / "broken.json") << R"({"sounds": [)";
   SetAssetsFolder(assets);
   Relaunch();
@@ -55,6 +58,8 @@ TEST_F(SoundCatalogTest, BadEntriesAreLeftOutAndABrokenCatalogGivesNone) {
       "out");
   log().ExpectError(
       "[SoundCatalog] sounds/good: sounds[4].clipVolume: expected a number in [0, 1], got 3");
+  // Found by fuzzing: quoting a long type cut inside a two-byte character threw.
+  log().ExpectError("[SoundCatalog] sounds/good: sounds[5].type: expected one of");
   const std::vector<game::SoundInfo> catalog = LoadSoundCatalog(runtime(), "sounds/good");
   ASSERT_EQ(catalog.size(), 1u);
   EXPECT_EQ(catalog[0].id, "coin");
