@@ -7,6 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/result.h"
 
@@ -16,43 +20,135 @@ inline constexpr std::size_t kMaxJsonDepth = 64;
 
 namespace json_read_detail {
 
-// The library's tree builder, stopped as soon as an object or array opens past the limit.
+// Builds the tree as the library's own builder does (a repeated key keeps its first position and
+// its last value), stopped as soon as an object or array opens past the limit. Members of an
+// insertion-ordered object are appended and repeated keys settled when the object closes: the
+// library's builder looks every key up among the members so far, which makes a wide ordered object
+// quadratic (a 100,000-key save took seconds).
 template <class BasicJson>
-class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<BasicJson> {
-  using Base = nlohmann::detail::json_sax_dom_parser<BasicJson>;
-
+class DepthLimitedBuilder {
  public:
-  DepthLimitedBuilder(BasicJson& result, std::size_t maxDepth)
-      : Base(result, false), maxDepth_(maxDepth) {}
+  using number_integer_t = typename BasicJson::number_integer_t;
+  using number_unsigned_t = typename BasicJson::number_unsigned_t;
+  using number_float_t = typename BasicJson::number_float_t;
+  using string_t = typename BasicJson::string_t;
+  using binary_t = typename BasicJson::binary_t;
 
-  bool start_object(std::size_t elements) { return Enter() && Base::start_object(elements); }
-  bool start_array(std::size_t elements) { return Enter() && Base::start_array(elements); }
-  bool end_object() {
-    --depth_;
-    return Base::end_object();
+  DepthLimitedBuilder(BasicJson& result, std::size_t maxDepth)
+      : result_(result), maxDepth_(maxDepth) {}
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(number_integer_t value) { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) { return Add(value); }
+  bool number_float(number_float_t value, const string_t& /*text*/) { return Add(value); }
+  bool string(string_t& value) { return Add(std::move(value)); }
+  bool binary(binary_t& value) { return Add(std::move(value)); }
+  bool start_object(std::size_t /*elements*/) { return Open(BasicJson::value_t::object); }
+  bool key(string_t& name) {
+    key_ = std::move(name);
+    return true;
   }
+  bool end_object() {
+    if constexpr (kOrdered)
+      KeepLastOfRepeatedKeys(*open_.back()->template get_ptr<Object*>());
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t /*elements*/) { return Open(BasicJson::value_t::array); }
   bool end_array() {
-    --depth_;
-    return Base::end_array();
+    open_.pop_back();
+    return true;
   }
   template <class Exception>
-  bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
     error_ = error.what();
-    return Base::parse_error(position, token, error);
+    return false;
   }
 
   const std::string& error() const { return error_; }
 
  private:
-  bool Enter() {
-    if (++depth_ <= maxDepth_)
-      return true;
-    error_ = "nested deeper than " + std::to_string(maxDepth_) + " levels";
+  using Object = typename BasicJson::object_t;
+  static constexpr bool kOrdered = nlohmann::detail::is_ordered_map<Object>::value;
+  static constexpr std::size_t kSmallObject = 16;
+
+  bool Open(typename BasicJson::value_t type) {
+    if (open_.size() >= maxDepth_) {
+      error_ = "nested deeper than " + std::to_string(maxDepth_) + " levels";
+      return false;
+    }
+    open_.push_back(&Place(BasicJson(type)));
+    return true;
+  }
+
+  template <class Value>
+  bool Add(Value&& value) {
+    Place(BasicJson(std::forward<Value>(value)));
+    return true;
+  }
+
+  // Puts a value in the innermost open object or array, or makes it the document.
+  BasicJson& Place(BasicJson value) {
+    if (open_.empty()) {
+      result_ = std::move(value);
+      return result_;
+    }
+    BasicJson& parent = *open_.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+      return parent.back();
+    }
+    if constexpr (kOrdered) {
+      Object& members = *parent.template get_ptr<Object*>();
+      members.emplace_back(std::move(key_), std::move(value));
+      return members.back().second;
+    } else {
+      return parent[std::move(key_)] = std::move(value);
+    }
+  }
+
+  static bool HasRepeatedKeys(const Object& members) {
+    if (members.size() <= kSmallObject) {
+      for (auto later = members.begin(); later != members.end(); ++later) {
+        for (auto earlier = members.begin(); earlier != later; ++earlier) {
+          if (earlier->first == later->first)
+            return true;
+        }
+      }
+      return false;
+    }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(members.size());
+    for (const auto& member : members) {
+      if (!seen.insert(member.first).second)
+        return true;
+    }
     return false;
   }
 
+  static void KeepLastOfRepeatedKeys(Object& members) {
+    if (!HasRepeatedKeys(members))
+      return;
+    std::unordered_map<std::string_view, BasicJson*> last;
+    for (auto& member : members)
+      last[member.first] = &member.second;
+    Object kept;
+    kept.reserve(last.size());
+    for (auto& member : members) {
+      auto found = last.find(member.first);
+      if (found != last.end()) {
+        kept.emplace_back(member.first, std::move(*found->second));
+        last.erase(found);
+      }
+    }
+    members = std::move(kept);
+  }
+
+  BasicJson& result_;
   std::size_t maxDepth_;
-  std::size_t depth_ = 0;
+  std::vector<BasicJson*> open_;
+  string_t key_;
   std::string error_;
 };
 

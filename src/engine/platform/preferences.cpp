@@ -1,10 +1,21 @@
 #include "engine/platform/preferences.h"
 
+#include <chrono>
+#include <cstddef>
+#include <system_error>
+
 #include "engine/core/log.h"
 #include "engine/platform/json_number.h"
+#include "engine/platform/json_read.h"
 #include "engine/platform/text_file.h"
 
 namespace loftwing::engine {
+namespace {
+
+// Preferences are a handful of flags and counters; anything past this is refused unread.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path dataFolder)
     : path_(dataFolder.empty() ? std::filesystem::path() : dataFolder / kFileName) {
@@ -12,19 +23,24 @@ Preferences::Preferences(std::filesystem::path dataFolder)
 }
 
 void Preferences::Load() {
-  if (path_.empty() || !std::filesystem::exists(path_))
+  std::error_code error;
+  if (path_.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path_, error)))
     return;
-  Result<std::string> text = ReadTextFile(path_);
-  nlohmann::ordered_json parsed;
-  if (text)
-    parsed = nlohmann::ordered_json::parse(text.value(), nullptr, false);
-  if (!text || !parsed.is_object()) {
-    Status kept = KeepAside(path_);
-    Log::Error("[Preferences] " + path_.string() + " is unreadable; starting empty" +
-               (kept ? std::string(", kept a copy as preferences.json.bad") : ", " + kept.error()));
+  Result<std::string> text = ReadTextFile(path_, kMaxFileBytes);
+  Result<nlohmann::ordered_json> parsed = text ? ParseJson<nlohmann::ordered_json>(text.value())
+                                               : Result<nlohmann::ordered_json>::Fail(text.error());
+  if (parsed && !parsed.value().is_object())
+    parsed = Result<nlohmann::ordered_json>::Fail("not a JSON object");
+  if (!parsed) {
+    // Moved aside unread: the file may be huge, a pipe or a device. The store is not given the
+    // runtime's clock, so the copy carries the system time.
+    Result<std::filesystem::path> kept = KeepAside(path_, std::chrono::system_clock::now());
+    Log::Error("[Preferences] " + path_.string() + " is unusable (" + parsed.error() +
+               "); starting empty" +
+               (kept ? "; kept it as " + kept.value().filename().string() : "; " + kept.error()));
     return;
   }
-  values_ = std::move(parsed);
+  values_ = std::move(parsed).value();
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {

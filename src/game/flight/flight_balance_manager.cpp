@@ -24,6 +24,24 @@ constexpr std::array<FlightSettingSlider, 10> kSliders = {{
     {0.0f, 100.0f, 2.0f},  // roll smoothing
 }};
 
+// Each value's key in the save section and its value when there is no section, in the same order.
+struct SavedSetting {
+  const char* key;
+  float start;
+};
+constexpr std::array<SavedSetting, 10> kSaved = {{
+    {"mass", 2.5f},
+    {"drag", 0.0f},
+    {"launch_force", 50.0f},
+    {"lift_coefficient", 15.5f},
+    {"max_lift_force", 100.0f},
+    {"stall_angle", 25.0f},
+    {"pitch_turning_speed", 71.0f},
+    {"pitch_smoothing_factor", 25.0f},
+    {"roll_turning_speed", 71.0f},
+    {"roll_smoothing_factor", 10.0f},
+}};
+
 }  // namespace
 
 const FlightSettingSlider& SliderOf(FlightSetting setting) {
@@ -46,17 +64,13 @@ void FlightBalanceManager::Awake() {
   }
 }
 
+void FlightBalanceManager::OnDestroy() {
+  UnregisterFromStore(*this);
+}
+
 void FlightBalanceManager::SetDefaults() {
-  mass = 2.5f;
-  drag = 0.0f;
-  launchForce = 50;
-  liftCoefficient = 15.5f;
-  maxLiftForce = 100.0f;
-  stallAngle = 25;
-  pitchTurningSpeed = 71;
-  pitchSmoothingFactor = 25.0f;
-  rollTurningSpeed = 71;
-  rollSmoothingFactor = 10.0f;
+  for (std::size_t i = 0; i < kSaved.size(); ++i)
+    Set(static_cast<FlightSetting>(i), kSaved[i].start);
 }
 
 bool FlightBalanceManager::LoadSave() {
@@ -67,31 +81,34 @@ bool FlightBalanceManager::LoadSave() {
   if (!section)
     return false;
   Logger::Log(kTag, "Saved object received");
-  mass = section->GetFloat("mass");
-  drag = section->GetFloat("drag");
-  launchForce = section->GetInt("launch_force");
-  liftCoefficient = section->GetFloat("lift_coefficient");
-  maxLiftForce = section->GetFloat("max_lift_force");
-  stallAngle = section->GetInt("stall_angle");
-  pitchTurningSpeed = section->GetInt("pitch_turning_speed");
-  pitchSmoothingFactor = section->GetFloat("pitch_smoothing_factor");
-  rollTurningSpeed = section->GetInt("roll_turning_speed");
-  rollSmoothingFactor = section->GetFloat("roll_smoothing_factor");
+  // Each value within its slider's range, as the settings popup could have set it; anything else
+  // (an infinity, a negative launch force) takes the value's start value instead.
+  for (std::size_t i = 0; i < kSaved.size(); ++i) {
+    const auto setting = static_cast<FlightSetting>(i);
+    const FlightSettingSlider& slider = SliderOf(setting);
+    const SavedSetting& saved = kSaved[i];
+    std::visit(
+        [&](auto field) {
+          using Stored = std::remove_reference_t<decltype(this->*field)>;
+          if constexpr (std::is_same_v<Stored, int>) {
+            this->*field =
+                section->GetInt(saved.key, static_cast<int>(saved.start),
+                                {static_cast<int>(slider.min), static_cast<int>(slider.max)});
+          } else {
+            this->*field = section->GetFloat(saved.key, saved.start, {slider.min, slider.max});
+          }
+        },
+        FieldOf(setting));
+  }
   return true;
 }
 
 SaveMap FlightBalanceManager::Save() {
   SaveMap map;
-  map.Set("mass", mass)
-      .Set("drag", drag)
-      .Set("launch_force", launchForce)
-      .Set("lift_coefficient", liftCoefficient)
-      .Set("max_lift_force", maxLiftForce)
-      .Set("stall_angle", stallAngle)
-      .Set("pitch_turning_speed", pitchTurningSpeed)
-      .Set("pitch_smoothing_factor", pitchSmoothingFactor)
-      .Set("roll_turning_speed", rollTurningSpeed)
-      .Set("roll_smoothing_factor", rollSmoothingFactor);
+  for (std::size_t i = 0; i < kSaved.size(); ++i) {
+    std::visit([&](auto field) { map.Set(kSaved[i].key, this->*field); },
+               FieldOf(static_cast<FlightSetting>(i)));
+  }
   return map;
 }
 
@@ -114,13 +131,17 @@ FlightBalanceManager::Field FlightBalanceManager::FieldOf(FlightSetting setting)
 float FlightBalanceManager::SetFromSlider(FlightSetting setting, float sliderValue) {
   const FlightSettingSlider& slider = SliderOf(setting);
   const float value = SnapFlightSetting(setting, std::clamp(sliderValue, slider.min, slider.max));
+  Set(setting, value);
+  return value;
+}
+
+void FlightBalanceManager::Set(FlightSetting setting, float value) {
   std::visit(
       [this, value](auto field) {
         using Stored = std::remove_reference_t<decltype(this->*field)>;
         this->*field = static_cast<Stored>(value);
       },
       FieldOf(setting));
-  return value;
 }
 
 float FlightBalanceManager::Get(FlightSetting setting) const {

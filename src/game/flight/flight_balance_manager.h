@@ -42,9 +42,11 @@ class FlightBalanceManager : public SingletonComponent<FlightBalanceManager>, pu
   static constexpr const char* kSaveId = "flight_balance_manager";
 
   void Awake() override;
+  void OnDestroy() override;
 
   std::string SaveId() const override { return kSaveId; }
-  // Loads the section; false when there is none. Keys missing from a present section read as 0.
+  // Loads the section; false when there is none. Keys missing from a present section read as 0;
+  // a value outside its slider's range takes its start value, with a warning.
   bool LoadSave();
   SaveMap Save() override;
 
@@ -81,6 +83,7 @@ class FlightBalanceManager : public SingletonComponent<FlightBalanceManager>, pu
  private:
   using Field = std::variant<float FlightBalanceManager::*, int FlightBalanceManager::*>;
   static Field FieldOf(FlightSetting setting);
+  void Set(FlightSetting setting, float value);
   void SetDefaults();
 
   float mass = 0.0f;

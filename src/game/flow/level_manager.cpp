@@ -1,5 +1,7 @@
 #include "game/flow/level_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "game/flow/level_data_json.h"
 #include "game/framework/events/event_manager.h"
@@ -43,14 +45,18 @@ ILevelController* LevelManager::controller() const {
 
 void LevelManager::Awake() {
   SingletonComponent<LevelManager>::Awake();
+  const int packaged = CountLevelDatabaseFiles();
   if (std::optional<SaveObject> section = RegisterAndLoad(*this, kTag)) {
-    totalLevelIndex = section->GetInt("level_index_total");
-    levelIndex = section->GetInt("level_index");
-    levelIndexMultiplier = section->GetInt("level_index_multiplier");
-    maxLevelCount = section->GetInt("max_level_count");
+    // Without a readable level list the position cannot be checked against it; a sane bound keeps
+    // it then, so a packaging fault does not reset the player's progress at the next write.
+    const int levels = packaged > 0 ? packaged : kMaxLevelCount;
+    maxLevelCount = section->GetInt("max_level_count", packaged, {0, levels});
+    totalLevelIndex = section->GetInt("level_index_total", 0, {0, kMaxProgress});
+    levelIndex = section->GetInt("level_index", 0, {0, std::max(0, maxLevelCount - 1)});
+    levelIndexMultiplier = section->GetInt("level_index_multiplier", 0, {0, kMaxProgress});
     playableLevelIndexes.emplace();
     for (int i = 0; i < maxLevelCount; ++i) {
-      const int entry = section->GetInt(kPlayableKey + std::to_string(i));
+      const int entry = section->GetInt(kPlayableKey + std::to_string(i), 0, {0, maxLevelCount});
       if (entry != 0)
         playableLevelIndexes->push_back(entry);
     }
@@ -58,9 +64,13 @@ void LevelManager::Awake() {
     levelIndex = 0;
     levelIndexMultiplier = 0;
     totalLevelIndex = 0;
-    maxLevelCount = CountLevelDatabaseFiles();
+    maxLevelCount = packaged;
   }
   LoadLevel(levelIndex);
+}
+
+void LevelManager::OnDestroy() {
+  UnregisterFromStore(*this);
 }
 
 void LevelManager::Start() {
@@ -113,11 +123,11 @@ void LevelManager::LoadLevel(int index) {
 void LevelManager::LevelCompleted() {
   currSubLevelIndex = 0;
   extraSubLevelIndex = 0;
-  totalLevelIndex += 1;
+  totalLevelIndex = std::min(totalLevelIndex + 1, kMaxProgress);
   levelIndex += 1;
   if (levelIndex > maxLevelCount - 1) {
     levelIndex = 0;
-    levelIndexMultiplier += 1;
+    levelIndexMultiplier = std::min(levelIndexMultiplier + 1, kMaxProgress);
     StartNewPass();
   }
   if (levelIndexMultiplier != 0) {

@@ -20,9 +20,16 @@ namespace loftwing::game {
 class LevelManager : public SingletonComponent<LevelManager>, public ISaveable {
  public:
   static constexpr const char* kSaveId = "level_manager";
+  // Levels completed and passes finished stop counting here: no player gets near it, and the counts
+  // can never overflow. Saved counts past it are not trusted.
+  static constexpr int kMaxProgress = 1'000'000'000;
+  // Far more levels than the game ships; the bound of a saved count when the level list is
+  // unreadable.
+  static constexpr int kMaxLevelCount = 10'000;
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void LoadLevel(int index);
   void LevelCompleted();
@@ -36,6 +43,8 @@ class LevelManager : public SingletonComponent<LevelManager>, public ISaveable {
 
   std::string SaveId() const override { return kSaveId; }
   SaveMap Save() override;
+  // The random pass is stored one key per entry: keys of entries served since the load must go.
+  bool KeepsUnwrittenKeys() const override { return false; }
 
   // Counts the level databases named by "LevelData/LevelList"; 0 (with an error line) when the
   // list is missing or unreadable.

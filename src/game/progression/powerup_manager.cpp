@@ -27,9 +27,8 @@ float powSingle(float base, std::int64_t exponent) {
   return toSingle(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
 }
 
-void increment(int& value) {
-  if (value < std::numeric_limits<int>::max())
-    ++value;
+void increment(int& level) {
+  level = std::min(level + 1, PowerupModel::kMaxLevel);
 }
 
 }  // namespace
@@ -42,13 +41,17 @@ void PowerupManager::Awake() {
   }
 }
 
+void PowerupManager::OnDestroy() {
+  UnregisterFromStore(*this);
+}
+
 void PowerupManager::LoadModels(const SaveObject& section) {
   for (PowerupModel& model : models) {
-    std::optional<PowerupModel> stored = PowerupModelFromRecord(section.Get(model.title), model);
-    if (!stored)
+    const Json& stored = section.Get(model.title);
+    if (!stored.is_object())
       continue;
     engine::Log::Info("--------->" + model.title);
-    model = std::move(*stored);
+    model = PowerupModelFromRecord(SaveObject(stored, section.owner() + "." + model.title), model);
   }
 }
 
@@ -91,17 +94,20 @@ std::int64_t PowerupManager::GetUpgradePrice(const PowerupModel& model, std::int
   return ToCoinAmount(price);
 }
 
-double PowerupManager::GetIncomeMultiplier(const PowerupModel& incomeModel,
-                                           std::int64_t levelIndex) {
-  // Each income level adds a tenth and every fifth one doubles the whole: 1.0, 1.1, ... 1.4, 2.0,
-  // 2.2, ... so the factor is 2^(stages) x (1 + tier / 10), with no loop over the levels.
-  const std::int64_t purchases = std::max<std::int64_t>(0, std::int64_t{incomeModel.level} - 1);
-  const std::int64_t stages = purchases / PowerupModel::kUpgradesPerStage;
-  const std::int64_t tier = purchases % PowerupModel::kUpgradesPerStage;
-  const std::int64_t doublings = std::clamp<std::int64_t>(stages + levelIndex - 1, -4096, 4096);
-  const double multiplier =
-      std::ldexp(1.0 + 0.1 * static_cast<double>(tier), static_cast<int>(doublings));
-  return std::min(multiplier, std::numeric_limits<double>::max());
+float PowerupManager::GetIncomeMultiplier(const PowerupModel& incomeModel,
+                                          std::int64_t levelIndex) {
+  // Added up in single precision, as the rule has always been worked out: 1.0, 1.1, ... 1.4, 2.0,
+  // 2.2, ... (the second level is 1.10000002, not 1.1, and the payouts follow from that).
+  float factor = 1.0f;
+  const std::int64_t purchases = std::int64_t{incomeModel.level} - 1;
+  for (std::int64_t i = 0; i < purchases && std::isfinite(factor); ++i) {
+    const float step = std::ldexp(1.0f, static_cast<int>(i / PowerupModel::kUpgradesPerStage));
+    factor += 0.1f * step;
+    if ((i + 1) % PowerupModel::kUpgradesPerStage == 0)
+      factor += 0.5f * step;
+  }
+  const auto doublings = static_cast<int>(std::clamp<std::int64_t>(levelIndex - 1, -4096, 4096));
+  return std::min(std::ldexp(factor, doublings), std::numeric_limits<float>::max());
 }
 
 void PowerupManager::UpdatePowerupModelsForLevel(int currLevelIndex) {

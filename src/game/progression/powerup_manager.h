@@ -27,6 +27,7 @@ class PowerupManager : public SingletonComponent<PowerupManager>, public ISaveab
   };
 
   void Awake() override;
+  void OnDestroy() override;
 
   std::string SaveId() const override { return kSaveId; }
   SaveMap Save() override;
@@ -39,8 +40,9 @@ class PowerupManager : public SingletonComponent<PowerupManager>, public ISaveab
   // Worked out in single precision as the price rule has always been, held in 64 bits and
   // saturated, so it never wraps however far the player gets.
   static std::int64_t GetUpgradePrice(const PowerupModel& model, std::int64_t currLevel);
-  // Coins per metre flown on the 1-based game level `levelIndex`; saturates at the largest double.
-  static double GetIncomeMultiplier(const PowerupModel& incomeModel, std::int64_t levelIndex);
+  // Coins per metre flown on the 1-based game level `levelIndex`, in single precision; saturates at
+  // the largest float.
+  static float GetIncomeMultiplier(const PowerupModel& incomeModel, std::int64_t levelIndex);
 
   // New prices for every model from the level manager's levels completed, and the glider's
   // disabled check for the 1-based level `currLevelIndex` of the level list.

@@ -1,44 +1,12 @@
 #include "game/progression/powerup_model.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace loftwing::game {
 namespace {
 
 constexpr int kPowerupTypeCount = 4;
-
-// Reads one field into `out` when it is present and not null; false when it has the wrong type.
-bool readBool(const Json& node, const char* key, bool& out) {
-  auto found = node.find(key);
-  if (found == node.end() || found->is_null())
-    return true;
-  if (!found->is_boolean())
-    return false;
-  out = found->get<bool>();
-  return true;
-}
-
-template <class Integer>
-bool readInteger(const Json& node, const char* key, Integer& out) {
-  auto found = node.find(key);
-  if (found == node.end() || found->is_null())
-    return true;
-  if (!found->is_number_integer())
-    return false;
-  constexpr auto kMax = std::numeric_limits<Integer>::max();
-  if (found->is_number_unsigned()) {
-    const auto value = found->template get<std::uint64_t>();
-    if (value > static_cast<std::uint64_t>(kMax))
-      return false;
-    out = static_cast<Integer>(value);
-    return true;
-  }
-  const auto value = found->template get<std::int64_t>();
-  if (value < std::numeric_limits<Integer>::lowest() || value > kMax)
-    return false;
-  out = static_cast<Integer>(value);
-  return true;
-}
 
 }  // namespace
 
@@ -56,28 +24,27 @@ Json ToSaveRecord(const PowerupModel& model) {
   return record;
 }
 
-std::optional<PowerupModel> PowerupModelFromRecord(const Json& node,
-                                                   const PowerupModel& configured) {
-  if (!node.is_object())
-    return std::nullopt;
+PowerupModel PowerupModelFromRecord(const SaveObject& record, const PowerupModel& configured) {
   PowerupModel model = configured;
-  auto found = node.find("title");
-  if (found != node.end() && !found->is_null()) {
-    if (!found->is_string())
-      return std::nullopt;
-    model.title = found->get<std::string>();
-  }
+  // A field the record lacks keeps its configured value; one of the wrong type or range does too.
+  const auto read = [&record](const char* key, auto& field, auto range) {
+    if (record.Has(key))
+      field = record.GetInt(key, field, range);
+  };
+  model.title = record.GetString("title", model.title);
   auto type = static_cast<int>(model.type);
-  const bool read = readInteger(node, "type", type) && type >= 0 && type < kPowerupTypeCount &&
-                    readBool(node, "unlocked", model.unlocked) &&
-                    readInteger(node, "level", model.level) &&
-                    readInteger(node, "localLevel", model.localLevel) &&
-                    readInteger(node, "priceInCoins", model.priceInCoins) &&
-                    readBool(node, "disabledForLevel", model.disabledForLevel) &&
-                    readInteger(node, "addedPartCount", model.addedPartCount);
-  if (!read)
-    return std::nullopt;
+  read("type", type, SaveRange<int>{0, kPowerupTypeCount - 1});
   model.type = static_cast<PowerupType>(type);
+  model.unlocked = record.GetBool("unlocked", model.unlocked);
+  read("level", model.level, SaveRange<int>{1, PowerupModel::kMaxLevel});
+  read("localLevel", model.localLevel, SaveRange<int>{1, PowerupModel::kMaxLevel});
+  if (record.Has("priceInCoins")) {
+    model.priceInCoins = record.GetLong("priceInCoins", model.priceInCoins,
+                                        {0, std::numeric_limits<std::int64_t>::max()});
+  }
+  model.disabledForLevel = record.GetBool("disabledForLevel", model.disabledForLevel);
+  // A stage is only ever counted once it is completed.
+  read("addedPartCount", model.addedPartCount, SaveRange<int>{0, model.UpgradeStage()});
   return model;
 }
 

@@ -3,12 +3,12 @@
 // stages, read by the flight, the summary and the powerup bar; and the button theme it shows.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "game/framework/events/base_model.h"
 #include "game/framework/events/game_constants.h"
 #include "game/framework/save/save_map.h"
+#include "game/framework/save/save_object.h"
 
 namespace loftwing::game {
 
@@ -30,6 +30,8 @@ class ContainerColor : public BaseModel {
 class PowerupModel : public BaseModel {
  public:
   static constexpr int kUpgradesPerStage = 5;
+  // Levels stop rising here: prices saturate long before, and saved levels past it are not trusted.
+  static constexpr int kMaxLevel = 100'000;
 
   // SlingShot and Glider count purchases on the current game level; Income and Height for life.
   bool CountsPerLevel() const {
@@ -58,9 +60,8 @@ class PowerupModel : public BaseModel {
 // The record as the save section stores it, fields in the record's order, the kind as its number
 // and the theme as null.
 Json ToSaveRecord(const PowerupModel& model);
-// `configured` with the fields of a stored record; empty when the node is not an object or a field
-// has the wrong type or range. Fields the record lacks keep their configured values.
-std::optional<PowerupModel> PowerupModelFromRecord(const Json& node,
-                                                   const PowerupModel& configured);
+// `configured` with the fields of a stored record. Each field the record lacks, or holds with the
+// wrong type or out of range, keeps its configured value (the latter with a warning).
+PowerupModel PowerupModelFromRecord(const SaveObject& record, const PowerupModel& configured);
 
 }  // namespace loftwing::game

@@ -81,6 +81,30 @@ TEST_F(FlightBalanceTest, KeysMissingFromAPresentSectionReadAsZero) {
   EXPECT_EQ(balance.RollSmoothingFactor(), 0.0f);
 }
 
+TEST_F(FlightBalanceTest, ValuesOutsideTheirSliderRangesTakeTheirDefaults) {
+  std::ofstream(dataFolder() / "save.json")
+      << R"({"flight_balance_manager":{"mass":1e39,"drag":0.5,"launch_force":-20,)"
+         R"("lift_coefficient":"15.5","max_lift_force":150.0,"stall_angle":500,)"
+         R"("pitch_turning_speed":80.0,"pitch_smoothing_factor":-0.5,"roll_turning_speed":71.5,)"
+         R"("roll_smoothing_factor":100}})";
+  FlightBalanceManager& balance = StartGame();
+  EXPECT_EQ(balance.Mass(), 2.5f);  // 1e39 is past the float range: infinity
+  EXPECT_EQ(balance.Drag(), 0.5f);
+  EXPECT_EQ(balance.LaunchForce(), 50);
+  EXPECT_EQ(balance.LiftCoefficient(), 15.5f);
+  EXPECT_EQ(balance.MaxLiftForce(), 150.0f);
+  EXPECT_EQ(balance.StallAngle(), 25);
+  EXPECT_EQ(balance.PitchTurningSpeed(), 80);
+  EXPECT_EQ(balance.PitchSmoothingFactor(), 25.0f);
+  EXPECT_EQ(balance.RollTurningSpeed(), 71);
+  EXPECT_EQ(balance.RollSmoothingFactor(), 100.0f);
+  for (const char* key : {"mass", "launch_force", "lift_coefficient", "stall_angle",
+                          "pitch_smoothing_factor", "roll_turning_speed"}) {
+    EXPECT_EQ(log().Count(std::string("Ignoring flight_balance_manager.") + key + " ="), 1u) << key;
+  }
+  EXPECT_EQ(log().Count("Ignoring flight_balance_manager."), 6u);
+}
+
 TEST_F(FlightBalanceTest, SlidersSnapHalvesToEvenAndStoreTheSnappedValue) {
   FlightBalanceManager& balance = StartGame();
   struct Case {

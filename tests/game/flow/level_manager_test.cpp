@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/text_file.h"
 #include "game/flow/level_data_json.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/save/save_manager.h"
@@ -220,6 +221,70 @@ TEST_F(LevelManagerTest, RetryAndNextSetTheLevelUpAfterTheLoadingOverlay) {
   EXPECT_TRUE(controller->setups.empty());
   RunFrames(6);
   EXPECT_THAT(controller->setups, ::testing::ElementsAre(std::pair(0, game::LevelType::Normal)));
+}
+
+TEST_F(LevelManagerTest, OutOfRangeSavedValuesTakeTheirStartValuesWithAWarningEach) {
+  // 20 levels are packaged.
+  std::ofstream(dataFolder() / "save.json")
+      << R"({"level_manager":{"level_index_total":2147483647,"level_index":20,)"
+         R"("level_index_multiplier":-1,"max_level_count":1e30,)"
+         R"("playableLevelIndex_0":5,"playableLevelIndex_1":21,"playableLevelIndex_2":-4,)"
+         R"("playableLevelIndex_3":7.0}})";
+  Start();
+  EXPECT_EQ(levels->maxLevelCount, 20);
+  EXPECT_EQ(levels->totalLevelIndex, 0);
+  EXPECT_EQ(levels->levelIndex, 0);
+  EXPECT_EQ(levels->levelIndexMultiplier, 0);
+  EXPECT_EQ(*levels->playableLevelIndexes, (std::vector<int>{5, 7}));
+  for (const char* key : {"level_index_total", "level_index", "level_index_multiplier",
+                          "max_level_count", "playableLevelIndex_1", "playableLevelIndex_2"}) {
+    EXPECT_EQ(log().Count(std::string("Ignoring level_manager.") + key + " ="), 1u) << key;
+  }
+
+  // Negative counts would make the launch and glider upgrades free; indices past the list would
+  // keep another level's data.
+  Relaunch();
+  std::ofstream(dataFolder() / "save.json")
+      << R"({"level_manager":{"level_index_total":-3,"level_index":-1,)"
+         R"("level_index_multiplier":0,"max_level_count":20}})";
+  Start();
+  EXPECT_EQ(levels->totalLevelIndex, 0);
+  EXPECT_EQ(levels->levelIndex, 0);
+}
+
+TEST_F(LevelManagerTest, CountsStopAtTheirLimitInsteadOfOverflowing) {
+  Restart(WriteLevels(2));
+  levels->totalLevelIndex = LevelManager::kMaxProgress;
+  levels->levelIndexMultiplier = LevelManager::kMaxProgress;
+  levels->LevelCompleted();
+  levels->LevelCompleted();
+  EXPECT_EQ(levels->totalLevelIndex, LevelManager::kMaxProgress);
+  EXPECT_EQ(levels->levelIndexMultiplier, LevelManager::kMaxProgress);
+}
+
+TEST_F(LevelManagerTest, LevelsServedSinceTheLoadStayServedAcrossRelaunches) {
+  const auto assets = WriteLevels(5);
+  Restart(assets);
+  for (int i = 0; i < 5; ++i)
+    levels->LevelCompleted();
+  Restart(assets);
+  ASSERT_EQ(levels->playableLevelIndexes->size(), 4u);
+  // The next pick shortens the pass; the keys of the served entries must not come back.
+  levels->LevelCompleted();
+  const std::vector<int> left = *levels->playableLevelIndexes;
+  Restart(assets);
+  EXPECT_EQ(*levels->playableLevelIndexes, left);
+}
+
+TEST_F(LevelManagerTest, AManagerDestroyedBeforeTheWriteKeepsItsProgress) {
+  Start();
+  levels->LevelCompleted();
+  runtime().Destroy(levels->gameObject());
+  RunFrames(1);
+  runtime().SetPaused(true);
+  const auto file = engine::ReadTextFile(dataFolder() / "save.json");
+  ASSERT_TRUE(file);
+  EXPECT_NE(file.value().find(R"("level_index_total":1,)"), std::string::npos) << file.value();
 }
 
 TEST(ShippedLevelsTest, EveryDatabaseParsesAndFinishLinesMoveFartherAway) {

@@ -1,8 +1,11 @@
 #include "game/framework/save/save_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "engine/core/game_object.h"
 #include "engine/platform/text_file.h"
@@ -27,6 +30,7 @@ class Section : public engine::Component, public game::ISaveable {
         value = section->Get(key);
     }
   }
+  void OnDestroy() override { game::UnregisterFromStore(*this); }
   std::string SaveId() const override { return id_; }
   game::SaveMap Save() override {
     game::SaveMap map;
@@ -75,6 +79,16 @@ class SaveManagerTest : public HeadlessTest {
     return text ? text.value() : "<none>";
   }
   void writeFile(const std::string& text) const { std::ofstream(saveFile()) << text; }
+  // The copies of unusable files kept beside the save file.
+  std::vector<std::filesystem::path> KeptCopies() const {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("save.json.") && name.ends_with(".bad"))
+        copies.push_back(entry.path());
+    }
+    return copies;
+  }
 
   static Json gameStart() {
     return Json{
@@ -122,16 +136,69 @@ TEST_F(SaveManagerTest, MissingOrNullSectionsTakeStartValuesAndTheOthersLoad) {
   EXPECT_FALSE(section("game_manager").loaded);
 }
 
-TEST_F(SaveManagerTest, BrokenFileIsKeptAsideAndCountsAsNoFile) {
-  const std::string broken = "{\"coin_manager\":{\"coin_count\":99";
-  writeFile(broken);
-  log().ExpectError("save.json could not be parsed");
-  StartGame({{"coin_manager", Json{{"coin_count", 120}}}, {"game_manager", gameStart()}});
-  EXPECT_FALSE(section("coin_manager").loaded);
-  EXPECT_EQ(log().Count("could not be parsed"), 1u);  // one line, not one per section
-  EXPECT_EQ(engine::ReadTextFile(dataFolder() / "save.json.bad").value(), broken);
-  runtime().SetPaused(true);
-  EXPECT_EQ(fileText().rfind("{\"coin_manager\":{\"coin_count\":120}", 0), 0u);
+TEST_F(SaveManagerTest, AnUnusableFileIsMovedAsideUnreadAndCountsAsNoFile) {
+  const std::string progress = "{\"coin_manager\":{\"coin_count\":99}";
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;
+  };
+  const auto text = [](std::string contents) {
+    return [contents](const std::filesystem::path& file) { std::ofstream(file) << contents; };
+  };
+  const Case cases[] = {
+      {"broken", text(progress), "parse error"},
+      // Valid JSON, but walking a tree this deep would overflow the stack.
+      {"deep",
+       text(progress + ",\"x\":" + std::string(200000, '[') + std::string(200000, ']') + "}"),
+       "nested deeper than 64 levels"},
+      {"huge", text(progress + "},\"x\":\"" + std::string(SaveManager::kMaxFileBytes, 'x') + "\"}"),
+       "is larger than"},
+      {"wrong-typed", text("[" + progress + "}]"), "not a JSON object"},
+      // A named pipe would block the read forever, /dev/zero would fill the memory.
+      {"pipe", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); },
+       "is not a regular file"},
+      {"device",
+       [](const std::filesystem::path& file) {
+         std::filesystem::create_symlink("/dev/zero", file);
+       },
+       "is not a regular file"},
+  };
+  log().ExpectError("save.json is unusable (");
+  std::size_t kept = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Relaunch();
+    std::filesystem::remove(saveFile());
+    c.make(saveFile());
+    log().Clear();
+    StartGame({{"coin_manager", Json{{"coin_count", 120}}}, {"game_manager", gameStart()}});
+    EXPECT_FALSE(section("coin_manager").loaded);
+    EXPECT_EQ(log().Count("is unusable"), 1u);  // one line, not one per section
+    EXPECT_TRUE(log().Contains(c.reason));
+    EXPECT_TRUE(log().Contains("the old file is kept as save.json."));
+    // Every broken file keeps its own copy, up to the newest three.
+    EXPECT_EQ(KeptCopies().size(), std::min<std::size_t>(++kept, 3));
+    runtime().SetPaused(true);
+    EXPECT_EQ(fileText().rfind("{\"coin_manager\":{\"coin_count\":120}", 0), 0u);
+  }
+}
+
+TEST_F(SaveManagerTest, TwoBrokenFilesInARowKeepTwoCopies) {
+  const std::string first = "{\"coin_manager\":{\"coin_count\":99";
+  const std::string second = "{\"coin_manager\":{\"coin_count\":5";
+  for (const std::string& broken : {first, second}) {
+    Relaunch();
+    writeFile(broken);
+    log().ExpectError("save.json is unusable");
+    StartGame({{"coin_manager", Json{{"coin_count", 120}}}});
+  }
+  const std::vector<std::filesystem::path> copies = KeptCopies();
+  ASSERT_EQ(copies.size(), 2u);
+  std::set<std::string> texts;
+  for (const auto& copy : copies)
+    texts.insert(engine::ReadTextFile(copy).value());
+  EXPECT_EQ(texts, (std::set<std::string>{first, second}));
 }
 
 TEST_F(SaveManagerTest, SaveablesSharingAnIdMergeIntoOneSection) {
@@ -162,25 +229,106 @@ TEST_F(SaveManagerTest, WithSaveOnQuitOffNothingIsWritten) {
   EXPECT_EQ(fileText(), "{}");
 }
 
-TEST_F(SaveManagerTest, AFailedWriteLeavesThePreviousFileWhole) {
+TEST_F(SaveManagerTest, AFailedWriteLeavesThePreviousFileWholeAndTellsTheHandler) {
   StartGame({{"coin_manager", Json{{"coin_count", 120}}}});
-  runtime().SetPaused(true);
+  std::vector<bool> outcomes;
+  const auto record = [&outcomes](const engine::Status& written) {
+    outcomes.push_back(written.ok());
+  };
+  SaveManager::Instance()->Save(record);
   const std::string before = fileText();
   section("coin_manager").values["coin_count"] = 5;
   // As if the temporary could not be written (disk full, crash before the rename).
   std::filesystem::create_directories(dataFolder() / "save.json.tmp");
   log().ExpectError("Could not write the save file");
-  runtime().SetPaused(true);
+  SaveManager::Instance()->Save(record);
   EXPECT_EQ(fileText(), before);
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
 }
 
-TEST_F(SaveManagerTest, AManagerDestroyedBeforeTheWriteKeepsItsSection) {
+TEST_F(SaveManagerTest, AManagerDestroyedBeforeTheWriteKeepsItsLatestValues) {
   writeFile("{\"coin_manager\":{\"coin_count\":42}}");
   StartGame({{"coin_manager", Json{{"coin_count", 120}}}, {"game_manager", gameStart()}});
+  section("coin_manager").values["coin_count"] = 43;
   runtime().Destroy(section("coin_manager").gameObject());
   RunFrames(1);
   runtime().SetPaused(true);
-  EXPECT_NE(fileText().find("\"coin_manager\":{\"coin_count\":42}"), std::string::npos);
+  EXPECT_NE(fileText().find("\"coin_manager\":{\"coin_count\":43}"), std::string::npos);
+}
+
+TEST_F(SaveManagerTest, SectionsAndKeysThisRunDidNotClaimAreKeptInTheirPlace) {
+  // A run without the level and powerup managers (a test scene), and with only one of the two
+  // saveables of the shared section.
+  const std::string levels = R"("level_manager":{"level_index_total":7,"playableLevelIndex_0":3})";
+  const std::string powerups = R"("powerup_manager":{"Launch":{"title":"Launch","level":4}})";
+  writeFile("{" + levels + R"(,"coin_manager":{"coin_count":9},)" + powerups +
+            R"(,"elapsedTime_manager":{"heart":10,"total_play_time":3.5}})");
+  StartGame({{"elapsedTime_manager", Json{{"total_play_time", 0.0f}}},
+             {"coin_manager", Json{{"coin_count", 120}}}});
+  section("coin_manager").values["coin_count"] = 10;
+  section("elapsedTime_manager").values["total_play_time"] = 4.5f;
+  runtime().SetPaused(true);
+  EXPECT_EQ(fileText(), "{" + levels +
+                            R"(,"elapsedTime_manager":{"total_play_time":4.5,"heart":10},)"
+                            R"("coin_manager":{"coin_count":10},)" +
+                            powerups + "}");
+}
+
+using SaveObjectTest = HeadlessTest;
+
+TEST_F(SaveObjectTest, AccessorsReadOnlyTheirOwnTypeElseTheFallback) {
+  const game::SaveObject saved(Json::parse(R"({"int": 12, "whole": 2.0, "half": 2.5,
+      "huge": 1e30, "long": 9007199254740993, "text": "12abc", "nan": "nan", "flag": true,
+      "float": 0.25, "past_float": 1e39, "null": null})"));
+  struct Case {
+    const char* key;
+    std::int32_t asInt;
+    float asFloat;
+    bool asBool;
+    std::string asString;
+  };
+  // Fallbacks: -1, -1.0, false and "-".
+  const Case cases[] = {
+      {"int", 12, 12.0f, false, "-"},        {"whole", 2, 2.0f, false, "-"},
+      {"half", -1, 2.5f, false, "-"},        {"huge", -1, 1e30f, false, "-"},
+      {"text", -1, -1.0f, false, "12abc"},   {"nan", -1, -1.0f, false, "nan"},
+      {"flag", -1, -1.0f, true, "-"},        {"float", -1, 0.25f, false, "-"},
+      {"past_float", -1, -1.0f, false, "-"}, {"null", -1, -1.0f, false, "-"},
+      {"missing", -1, -1.0f, false, "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(saved.GetInt(c.key, -1), c.asInt);
+    EXPECT_EQ(saved.GetFloat(c.key, -1.0f), c.asFloat);
+    EXPECT_EQ(saved.GetBool(c.key, false), c.asBool);
+    EXPECT_EQ(saved.GetString(c.key, "-"), c.asString);
+  }
+  EXPECT_EQ(saved.GetLong("long", -1), 9007199254740993);
+  EXPECT_EQ(saved.GetInt("long", -1), -1);
+  EXPECT_EQ(saved.GetInt("missing"), 0);
+}
+
+TEST_F(SaveObjectTest, BoundedReadsWarnOnceNamingTheKeyAndGiveTheStartValue) {
+  const game::SaveObject saved(Json::parse(R"({"count": 1e30, "index": -3, "level": 2.0,
+      "force": 1e39, "mass": 3.5, "name": "x"})"),
+                               "some_manager");
+  EXPECT_EQ(saved.GetInt("count", 20, {0, 20}), 20);
+  EXPECT_EQ(saved.GetInt("index", 0, {0, 19}), 0);
+  EXPECT_EQ(saved.GetInt("level", 1, {1, 100}), 2);
+  EXPECT_EQ(saved.GetFloat("force", 50.0f, {0.0f, 100.0f}), 50.0f);
+  EXPECT_EQ(saved.GetFloat("mass", 2.5f, {0.0f, 20.0f}), 3.5f);
+  EXPECT_EQ(saved.GetInt("name", 7, {0, 9}), 7);
+  EXPECT_EQ(saved.GetInt("missing", 7, {0, 9}), 0);  // a missing key reads as 0 when it may
+  EXPECT_EQ(saved.GetInt("missing", 7, {1, 9}), 7);
+  EXPECT_EQ(log().Count("[SaveManager] Ignoring some_manager."), 5u);
+  EXPECT_TRUE(
+      log().Contains("Ignoring some_manager.count = 1e+30: expected a whole number from 0 "
+                     "to 20; using 20"));
+  EXPECT_TRUE(log().Contains("Ignoring some_manager.index = -3"));
+  EXPECT_TRUE(
+      log().Contains("Ignoring some_manager.force = 1e+39: expected a number from 0.0 to "
+                     "100.0; using 50.0"));
+  EXPECT_TRUE(log().Contains("Ignoring some_manager.missing = nothing"));
 }
 
 }  // namespace

@@ -70,14 +70,19 @@ TEST(PowerupPrices, MatchTheTablesOfThePriceRule) {
 }
 
 TEST(PowerupPrices, IncomeMultiplierDoublesEveryFiveIncomeLevelsAndEveryGameLevel) {
-  const double firstFactor[] = {1.0, 1.1, 1.2, 1.3, 1.4, 2.0, 2.2, 2.4,
-                                2.6, 2.8, 4.0, 4.4, 4.8, 5.2, 5.6, 8.0};
+  // Added up in single precision: 1.1 is 1.10000002, 2.2 is 2.20000005 and so on.
+  const float firstFactor[] = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 2.0f, 2.2f, 2.4f,
+                               2.6f, 2.8f, 4.0f, 4.4f, 4.8f, 5.2f, 5.6f, 8.0f};
   for (int level = 1; level <= 16; ++level) {
-    EXPECT_DOUBLE_EQ(PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, level), 1),
-                     firstFactor[level - 1])
+    EXPECT_FLOAT_EQ(PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, level), 1),
+                    firstFactor[level - 1])
         << "income level " << level;
   }
-  EXPECT_DOUBLE_EQ(PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, 6), 3), 8.0);
+  EXPECT_EQ(PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, 2), 1), 1.0f + 0.1f);
+  EXPECT_EQ(PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, 6), 3), 8.0f);
+  // A 55 m flight at 1.10000002 is 60.5 in single precision, and halves go to even.
+  const float multiplier = PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, 2), 1);
+  EXPECT_EQ(game::ToCoinAmount(multiplier * 55.0f), 60);
 }
 
 TEST(PowerupPrices, FarLevelsSaturateInsteadOfWrapping) {
@@ -98,12 +103,16 @@ TEST(PowerupPrices, FarLevelsSaturateInsteadOfWrapping) {
   }
 
   // On level 40 a flight's reward still fits; far beyond it saturates.
-  const double level40 = PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, 16), 40);
-  EXPECT_EQ(level40, std::ldexp(8.0, 39));
-  EXPECT_EQ(game::ToCoinAmount(level40 * 812.5), 3573412790272000);
-  const double farAway = PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, 16), 5000);
-  EXPECT_TRUE(std::isfinite(farAway));
-  EXPECT_EQ(game::ToCoinAmount(farAway * 812.5), kMaxCoins);
+  const float level40 = PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, 16), 40);
+  EXPECT_EQ(level40, std::ldexp(8.0f, 39));
+  EXPECT_EQ(game::ToCoinAmount(level40 * 812.5f), 3573412790272000);
+  // Far beyond, and at the highest income level, the multiplier stays the largest float.
+  for (const auto& [incomeLevel, gameLevel] : {std::pair(16, 5000), std::pair(100000, 1)}) {
+    const float farAway =
+        PowerupManager::GetIncomeMultiplier(At(PowerupType::Income, incomeLevel), gameLevel);
+    EXPECT_EQ(farAway, std::numeric_limits<float>::max());
+    EXPECT_EQ(game::ToCoinAmount(farAway * 812.5f), kMaxCoins);
+  }
 }
 
 TEST(CoinAmounts, RoundHalvesToEvenOrTruncateAndNeverWrap) {
@@ -207,24 +216,35 @@ TEST_F(PowerupManagerTest, TheSectionListsEveryRecordAndComesBackWithTheConfigur
   EXPECT_EQ(model(PowerupType::Income).containerColor.containerColor, game::ContainerColors::Green);
 }
 
-TEST_F(PowerupManagerTest, UnreadableEntriesKeepTheConfiguredRecords) {
+TEST_F(PowerupManagerTest, UnreadableFieldsKeepTheirConfiguredValuesWithAWarning) {
   std::ofstream(dataFolder() / "save.json") << R"({"powerup_manager":{)"
-                                               R"("Launch":{"title":"Launch","level":"three"},)"
+                                               R"("Launch":{"title":"Launch","level":-5,)"
+                                               R"("localLevel":"three","addedPartCount":4},)"
                                                R"("Glider":7,)"
-                                               R"("Income":{"type":9},)"
+                                               R"("Income":{"type":9,"level":2.0},)"
                                                R"("Height":{"title":"Height","level":4},)"
                                                R"("Retired":{"title":"Retired","level":9}}})";
   std::vector<PowerupModel> configured = ShippedPowerups();
   configured[0].level = 2;
   StartGame(configured);
+  // A level of -5 would give a stage of -1; a stage not yet reached is not counted.
   EXPECT_EQ(model(PowerupType::SlingShot).level, 2);
+  EXPECT_EQ(model(PowerupType::SlingShot).localLevel, 1);
+  EXPECT_EQ(model(PowerupType::SlingShot).UpgradeStage(), 0);
+  EXPECT_EQ(model(PowerupType::SlingShot).addedPartCount, 0);
   EXPECT_EQ(model(PowerupType::Glider).level, 1);
+  // A whole number written as 2.0 is still 2, and the rest of the record loads.
   EXPECT_EQ(model(PowerupType::Income).type, PowerupType::Income);
-  // A readable entry replaces its record; fields it lacks keep their configured values.
+  EXPECT_EQ(model(PowerupType::Income).level, 2);
+  // Fields a record lacks keep their configured values.
   EXPECT_EQ(model(PowerupType::Height).level, 4);
   EXPECT_EQ(model(PowerupType::Height).type, PowerupType::Height);
   EXPECT_TRUE(model(PowerupType::Height).unlocked);
-  EXPECT_EQ(log().Count("--------->"), 1u);
+  for (const char* field :
+       {"Launch.level", "Launch.localLevel", "Launch.addedPartCount", "Income.type"}) {
+    EXPECT_EQ(log().Count(std::string("Ignoring powerup_manager.") + field + " ="), 1u) << field;
+  }
+  EXPECT_EQ(log().Count("--------->"), 3u);
   EXPECT_EQ(powerups->GetModels().size(), 4u);
 }
 

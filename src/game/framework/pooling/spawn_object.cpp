@@ -20,7 +20,11 @@ void SpawnObject::Die() {
 void SpawnObject::FadeIn(float duration) {
   if (auto* group = gameObject().GetComponent<engine::CanvasGroup>())
     group->alpha = 0.0f;
-  UIAnimation::Alpha(gameObject(), 0.0f, 1.0f, duration).Play();
+  UIAnimation& fade = UIAnimation::Alpha(gameObject(), 0.0f, 1.0f, duration);
+  // The fade is the one an interrupted fade-out used: without this its callback would still park
+  // the item when the fade-in ends.
+  fade.OnAnimationFinished = nullptr;
+  fade.Play();
 }
 
 void SpawnObject::FadeOut(float duration) {

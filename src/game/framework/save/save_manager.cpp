@@ -1,15 +1,33 @@
 #include "game/framework/save/save_manager.h"
 
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/core/runtime.h"
+#include "engine/platform/json_read.h"
 #include "engine/platform/text_file.h"
 #include "game/framework/log/logger.h"
 
 namespace loftwing::game {
 namespace {
+
 constexpr const char* kTag = "SaveManager";
+
+// The file's text as a document of sections, or why it cannot be used.
+engine::Result<Json> readSaveFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  engine::Result<std::string> text = engine::ReadTextFile(path, maxBytes);
+  if (!text)
+    return engine::Result<Json>::Fail(text.error());
+  // An empty document holds no sections: like no file, and nothing to keep aside.
+  if (text.value().find_first_not_of(" \t\r\n") == std::string::npos)
+    return engine::Result<Json>::Ok(Json());
+  engine::Result<Json> parsed = engine::ParseJson<Json>(text.value());
+  if (parsed && !parsed.value().is_object())
+    return engine::Result<Json>::Fail("not a JSON object");
+  return parsed;
 }
+
+}  // namespace
 
 std::filesystem::path SaveManager::SaveFilePath() const {
   return runtime().dataFolder() / kFileName;
@@ -32,13 +50,13 @@ void SaveManager::OnDestroy() {
 void SaveManager::Register(ISaveable& saveable) {
   const auto* object = dynamic_cast<const engine::Object*>(&saveable);
   saveables_.push_back({&saveable, object != nullptr ? object->objectId() : engine::ObjectId{},
-                        saveable.SaveId(), std::nullopt});
+                        saveable.SaveId(), saveable.KeepsUnwrittenKeys(), std::nullopt});
 }
 
 void SaveManager::Unregister(ISaveable& saveable) {
   for (Entry& entry : saveables_) {
     if (entry.saveable == &saveable) {
-      entry.lastSaved = saveable.Save().json();
+      entry.lastSaved = saveable.Save();
       entry.saveable = nullptr;
     }
   }
@@ -49,26 +67,27 @@ const Json* SaveManager::LoadedFile() {
     return &*loadedSave_;
   const std::filesystem::path path = SaveFilePath();
   std::error_code error;
-  if (!std::filesystem::exists(path, error))
+  // A link counts as a file even when it leads nowhere: it is kept aside like any unusable file.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
     return nullptr;
 
-  engine::Result<std::string> text = engine::ReadTextFile(path);
-  // An empty document holds no sections: like no file, and nothing to keep aside.
-  if (text && text.value().find_first_not_of(" \t\r\n") == std::string::npos)
+  engine::Result<Json> file = readSaveFile(path, kMaxFileBytes);
+  if (file && file.value().is_null())
     return nullptr;
-  Json parsed = text ? Json::parse(text.value(), nullptr, false) : Json(Json::value_t::discarded);
-  if (!parsed.is_object()) {
-    // A broken file counts as no file; a copy keeps the player's progress for recovery before the
-    // next write replaces it.
-    const engine::Status kept = engine::KeepAside(path);
-    Logger::LogError(kTag, std::string(kFileName) + " could not be " + (text ? "parsed" : "read") +
-                               "; starting from initial values" +
-                               (kept ? ", the old file is kept as save.json.bad"
-                                     : ", and keeping a copy failed: " + kept.error()));
+  if (!file) {
+    // A broken file counts as no file; it is moved aside, with the progress it may still hold,
+    // before the next write replaces it.
+    const engine::Result<std::filesystem::path> kept =
+        engine::KeepAside(path, runtime().clock().Now());
+    Logger::LogError(kTag,
+                     std::string(kFileName) + " is unusable (" + file.error() +
+                         "); starting from initial values" +
+                         (kept ? "; the old file is kept as " + kept.value().filename().string()
+                               : "; keeping it aside failed: " + kept.error()));
     loadedSave_ = Json::object();
     return &*loadedSave_;
   }
-  loadedSave_ = std::move(parsed);
+  loadedSave_ = std::move(file).value();
   return &*loadedSave_;
 }
 
@@ -82,45 +101,83 @@ const Json* SaveManager::LoadSave(const std::string& saveId) {
 
 std::optional<SaveObject> SaveManager::LoadSaveObject(const std::string& saveId) {
   const Json* section = LoadSave(saveId);
-  if (section == nullptr || !section->is_object())
+  if (section == nullptr || section->is_null())
     return std::nullopt;
-  return SaveObject(*section);
+  if (!section->is_object()) {
+    Logger::LogWarning(kTag, "Section " + saveId +
+                                 " is not an object; it starts from its initial "
+                                 "values");
+    return std::nullopt;
+  }
+  return SaveObject(*section, saveId);
 }
 
-Json SaveManager::BuildSections() {
-  Json sections = Json::object();
+SaveMap SaveManager::BuildSections() {
+  // What this run's saveables write, one section per id in registration order. Saveables sharing
+  // an id merge: the later one wins on a key both write, and the section keeps its first position.
+  struct Claim {
+    SaveMap section;
+    bool keepsUnwrittenKeys = true;
+  };
+  std::unordered_map<std::string, Claim> claims;
+  std::vector<std::string> claimOrder;
   for (Entry& entry : saveables_) {
     const bool alive = entry.saveable != nullptr &&
                        (entry.liveness.generation == 0 || engine::Object::IsAlive(entry.liveness));
-    if (alive) {
-      entry.lastSaved = entry.saveable->Save().json();
-    } else if (!entry.lastSaved) {
-      // Gone before it was ever saved: keep what the file held for it.
-      if (const Json* loaded = LoadSave(entry.saveId))
-        entry.lastSaved = *loaded;
-    }
+    if (alive)
+      entry.lastSaved = entry.saveable->Save();
+    // One gone before it was ever saved claims nothing: the file keeps what it held for it.
     if (!entry.lastSaved)
       continue;
-    // Saveables sharing an id merge into one section: the later one wins on a key both write, and
-    // the section keeps its first position.
-    Json& section = sections[entry.saveId];
-    if (!section.is_object() || !entry.lastSaved->is_object()) {
-      section = *entry.lastSaved;
+    auto [claim, added] = claims.try_emplace(entry.saveId);
+    if (added)
+      claimOrder.push_back(entry.saveId);
+    for (const auto& [key, value] : *entry.lastSaved)
+      claim->second.section.Put(key, value);
+    claim->second.keepsUnwrittenKeys = claim->second.keepsUnwrittenKeys && entry.keepsUnwrittenKeys;
+  }
+
+  // The loaded file's unclaimed sections go back untouched, each after the claimed section it
+  // followed in the file (or first, when none came before it).
+  const SaveMap loaded = SaveMap::FromJson(LoadedFile() != nullptr ? *LoadedFile() : Json());
+  std::vector<const SaveMap::Entry*> leading;
+  std::unordered_map<std::string, std::vector<const SaveMap::Entry*>> following;
+  const std::string* previous = nullptr;
+  for (const SaveMap::Entry& section : loaded) {
+    auto claim = claims.find(section.first);
+    if (claim == claims.end()) {
+      (previous != nullptr ? following[*previous] : leading).push_back(&section);
       continue;
     }
-    for (const auto& [key, value] : entry.lastSaved->items())
-      section[key] = value;
+    previous = &section.first;
+    if (!claim->second.keepsUnwrittenKeys || !section.second.is_object())
+      continue;
+    for (const auto& [key, value] : section.second.items()) {
+      if (!claim->second.section.Has(key))
+        claim->second.section.Put(key, value);
+    }
+  }
+
+  SaveMap sections;
+  const auto putAll = [&sections](const std::vector<const SaveMap::Entry*>& unclaimed) {
+    for (const SaveMap::Entry* section : unclaimed)
+      sections.Put(section->first, section->second);
+  };
+  putAll(leading);
+  for (const std::string& id : claimOrder) {
+    sections.Put(id, claims[id].section.json());
+    putAll(following[id]);
   }
   return sections;
 }
 
-void SaveManager::Save(const std::function<void()>& completionHandler) {
-  const Json sections = BuildSections();
-  const engine::Status written = engine::WriteTextFileAtomic(SaveFilePath(), sections.dump());
+void SaveManager::Save(const CompletionHandler& completionHandler) {
+  const engine::Status written =
+      engine::WriteTextFileAtomic(SaveFilePath(), BuildSections().json().dump());
   if (!written)
     Logger::LogError(kTag, "Could not write the save file: " + written.error());
   if (completionHandler)
-    completionHandler();
+    completionHandler(written);
 }
 
 std::optional<SaveObject> RegisterAndLoad(ISaveable& saveable, std::string_view tag) {
@@ -137,6 +194,11 @@ std::optional<SaveObject> RegisterAndLoad(ISaveable& saveable, std::string_view 
     Logger::Log(tag, "Cannot find save file. Setting initial values...");
   }
   return section;
+}
+
+void UnregisterFromStore(ISaveable& saveable) {
+  if (SaveManager::Exists())
+    SaveManager::Instance()->Unregister(saveable);
 }
 
 }  // namespace loftwing::game

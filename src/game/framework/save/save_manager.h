@@ -1,7 +1,10 @@
 #pragma once
 // The save store: collects the persisted managers, reads "save.json" once, hands each manager its
 // section, and writes every section back when the app is paused and when the store is destroyed.
+// A write keeps what this run did not claim: the loaded file's other sections, in their place, and
+// the keys of a claimed section that no saveable wrote (unless its saveable says otherwise).
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/result.h"
 #include "game/framework/save/isaveable.h"
 #include "game/framework/save/save_object.h"
 #include "game/framework/singletons/singleton_component.h"
@@ -19,6 +23,11 @@ namespace loftwing::game {
 class SaveManager : public SingletonComponent<SaveManager> {
  public:
   static constexpr const char* kFileName = "save.json";
+  // A real save is a few kilobytes; anything past this is refused unread.
+  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+
+  // Told whether the write reached the disk.
+  using CompletionHandler = std::function<void(const engine::Status& written)>;
 
   void Start() override;
   void OnApplicationPause(bool paused) override;
@@ -27,7 +36,8 @@ class SaveManager : public SingletonComponent<SaveManager> {
   // Appends to the saveables, in registration order (no duplicate check). A saveable that is not an
   // engine object must outlive the store or be unregistered.
   void Register(ISaveable& saveable);
-  // Takes a last snapshot of the saveable's state, then forgets it.
+  // Takes a last snapshot of the saveable's state, then forgets it. Persisted components do this in
+  // their destroy step (UnregisterFromStore), so changes since the last write are not lost.
   void Unregister(ISaveable& saveable);
 
   // The section as an object, or empty when the file, the section or its value is missing or null.
@@ -36,8 +46,8 @@ class SaveManager : public SingletonComponent<SaveManager> {
   const Json* LoadSave(const std::string& saveId);
   const Json* LoadSave(const ISaveable& saveable) { return LoadSave(saveable.SaveId()); }
 
-  // Writes the whole file, then calls the handler if given.
-  void Save(const std::function<void()>& completionHandler = {});
+  // Writes the whole file, then tells the handler, if given, how the write went.
+  void Save(const CompletionHandler& completionHandler = {});
   std::filesystem::path SaveFilePath() const;
 
   // Set on the scene object; when false the store never writes.
@@ -48,11 +58,12 @@ class SaveManager : public SingletonComponent<SaveManager> {
     ISaveable* saveable;
     engine::ObjectId liveness;  // for saveables that are engine objects
     std::string saveId;
-    std::optional<Json> lastSaved;
+    bool keepsUnwrittenKeys;
+    std::optional<SaveMap> lastSaved;
   };
 
   const Json* LoadedFile();
-  Json BuildSections();
+  SaveMap BuildSections();
 
   std::vector<Entry> saveables_;
   std::optional<Json> loadedSave_;
@@ -61,5 +72,8 @@ class SaveManager : public SingletonComponent<SaveManager> {
 // The load protocol of a persisted manager, in one call: registers `saveable`, logs under `tag`,
 // and returns its section, or empty after logging that the initial values apply.
 std::optional<SaveObject> RegisterAndLoad(ISaveable& saveable, std::string_view tag);
+// Its counterpart in the manager's destroy step: unregisters from the store, when one is still
+// alive (the store may have gone first, after its own last write).
+void UnregisterFromStore(ISaveable& saveable);
 
 }  // namespace loftwing::game

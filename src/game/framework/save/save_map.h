@@ -1,12 +1,16 @@
 #pragma once
 // A persisted manager's section, written key by key in the order the manager sets them. 32-bit
-// floats keep their written form ("0.1") and always show a decimal point.
+// floats keep their written form ("0.1") and always show a decimal point. Keys are looked up
+// through an index, so a section of many keys (one per list entry) builds in linear time.
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/json_number.h"
@@ -52,20 +56,39 @@ Json ToSaveValue(const std::vector<Element>& values) {
 
 class SaveMap {
  public:
+  using Entry = std::pair<std::string, Json>;
+
+  // The members of a JSON object, in their order; empty for anything else.
+  static SaveMap FromJson(Json object);
+
+  // Setting a key again replaces its value and keeps its first position.
   template <class Value>
   SaveMap& Set(std::string_view key, const Value& value) {
-    values_[std::string(key)] = ToSaveValue(value);
-    return *this;
+    return Put(key, ToSaveValue(value));
   }
-  SaveMap& SetNull(std::string_view key) {
-    values_[std::string(key)] = nullptr;
-    return *this;
-  }
+  SaveMap& SetNull(std::string_view key) { return Put(key, nullptr); }
+  SaveMap& Put(std::string_view key, Json value);
 
-  const Json& json() const { return values_; }
+  // The value under `key`, or nullptr.
+  const Json* Find(std::string_view key) const;
+  bool Has(std::string_view key) const { return Find(key) != nullptr; }
+  std::size_t size() const { return entries_.size(); }
+  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+  // The section as a JSON object, keys in the order they were first set.
+  Json json() const;
 
  private:
-  Json values_ = Json::object();
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
 };
 
 }  // namespace loftwing::game

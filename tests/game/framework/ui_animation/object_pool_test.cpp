@@ -166,5 +166,18 @@ TEST_F(ObjectPoolTest, TheSpawnerHandsOutAnItemOnItsFirstFrameAndThenAtItsRate) 
   EXPECT_EQ(spawner.spawnObjectPool()->poolObjects().size(), 2u);
 }
 
+TEST_F(ObjectPoolTest, AFadeInThatInterruptsAFadeOutKeepsTheItemOut) {
+  ObjectPool pool("Bubble", 1, *container, Behaviour::CanvasGroup);
+  engine::GameObject* copy = pool.GetObject(&canvas());
+  auto* bubble = copy->GetComponent<Bubble>();
+  bubble->FadeOut(0.5f);
+  RunFrames(1, 0.25f);
+  bubble->FadeIn(0.5f);
+  RunFrames(4, 0.25f);
+  EXPECT_FALSE(pool.poolObjects()[0]->isInPool);
+  EXPECT_EQ(copy->transform().parent(), &canvas());
+  EXPECT_EQ(copy->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+}
+
 }  // namespace
 }  // namespace loftwing::testing
