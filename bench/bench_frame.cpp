@@ -1,10 +1,15 @@
 // Frame cost of our own code: runs the sandbox scene for 600 frames on the desktop renderer and
-// prints the median CPU time of Runtime::Frame (update, physics, animation and render submission)
-// less the time spent inside OpenGL calls and the buffer swap, which belong to the GPU driver.
+// prints the CPU time of Runtime::Frame (update, physics, animation and render submission) less
+// the time spent inside OpenGL calls and the buffer swap, which belong to the GPU driver. The
+// series is not one hump (frames with and without physics steps, say), so it prints percentiles
+// beside the median, the first frame on its own (fonts, glyphs and meshes made on first use), and
+// the glyph atlas's texture uploads (inside the driver's time, so not in the CPU figures).
 // Without a display, SDL's offscreen driver renders; if no window can be had at all it measures
-// headless and says so.
+// headless and says so. The same scene run headless (null renderer, recorded painting: what the
+// tests drive) is measured too.
 //
-//   build/release/bench_frame          ->  cpu_ms_per_frame_median 0.85
+//   build/release/bench_frame  ->  cpu_ms_per_frame_median 0.06
+//                                  cpu_ms_per_frame_p90 0.09  (and p99, first_frame_ms, ...)
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +24,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/gl_driver_clock.h"
+#include "engine/render/gl_painter.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/render_system.h"
 
@@ -26,14 +32,15 @@ namespace {
 
 constexpr int kFrames = 600;
 
-// Median milliseconds per frame of our code and of the whole frame with the driver's part, or
-// nothing when the presentation could not start.
-struct Medians {
-  double ours;
-  double whole;
+struct Figures {
+  std::vector<double> ours;   // ms per frame, driver time taken out, in frame order
+  std::vector<double> whole;  // ms per frame with the driver and the swap
+  int atlasUploads = 0;
+  double atlasUploadMs = 0.0;
 };
 
-std::optional<Medians> Measure(const std::filesystem::path& data, bool headless) {
+// The figures of one run, or nothing when the presentation could not start.
+std::optional<Figures> Measure(const std::filesystem::path& data, bool headless) {
   using namespace loftwing;
   std::unique_ptr<engine::PlatformBackend> backend;
   engine::RuntimeOptions options;
@@ -56,10 +63,9 @@ std::optional<Medians> Measure(const std::filesystem::path& data, bool headless)
   app::RegisterSandboxScene(runtime);
   runtime.scenes().LoadScene(app::kSandboxSceneName);
 
-  std::vector<double> milliseconds;
-  std::vector<double> whole;
-  milliseconds.reserve(kFrames);
-  whole.reserve(kFrames);
+  Figures figures;
+  figures.ours.reserve(kFrames);
+  figures.whole.reserve(kFrames);
   for (int i = 0; i < kFrames; ++i) {
     backend->PollEvents(runtime);
     const float frameTime = backend->NextFrameTime();
@@ -71,15 +77,25 @@ std::optional<Medians> Measure(const std::filesystem::path& data, bool headless)
         gl != nullptr ? engine::GlDriverClock::elapsed() : std::chrono::nanoseconds(0);
     backend->Present();
     const auto presented = std::chrono::steady_clock::now();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start - driver).count());
-    whole.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
+    figures.ours.push_back(std::chrono::duration<double, std::milli>(end - start - driver).count());
+    figures.whole.push_back(std::chrono::duration<double, std::milli>(presented - start).count());
+  }
+  if (gl != nullptr) {
+    if (const auto* painter = dynamic_cast<const engine::GlPainter*>(&gl->painter())) {
+      figures.atlasUploads = painter->atlasUploads().count;
+      figures.atlasUploadMs =
+          std::chrono::duration<double, std::milli>(painter->atlasUploads().time).count();
+    }
   }
   runtime.Shutdown();
-  const auto median = [](std::vector<double>& values) {
-    std::nth_element(values.begin(), values.begin() + kFrames / 2, values.end());
-    return values[kFrames / 2];
-  };
-  return Medians{median(milliseconds), median(whole)};
+  return figures;
+}
+
+// The value at or below which `fraction` of the series lies (nearest rank; 0.5 is the median).
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size()));
+  return values[std::min(rank, values.size() - 1)];
 }
 
 }  // namespace
@@ -90,15 +106,25 @@ int main() {
       std::filesystem::temp_directory_path() /
       ("loftwing-bench-frame-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(data);
-  std::optional<Medians> median = Measure(data, false);
-  if (!median)
-    median = Measure(data, true);
-  if (median) {
+  std::optional<Figures> figures = Measure(data, false);
+  const std::optional<Figures> headless = Measure(data, true);
+  if (!figures)
+    figures = headless;
+  if (figures) {
     // For scale: the whole frame, driver and swap included, on this machine's GPU (or rasteriser).
-    std::printf("frame_ms_median_with_driver %.3f\n", median->whole);
-    std::printf("cpu_ms_per_frame_median %.3f\n", median->ours);
+    std::printf("frame_ms_median_with_driver %.3f\n", Percentile(figures->whole, 0.5));
+    std::printf("cpu_ms_per_frame_median %.3f\n", Percentile(figures->ours, 0.5));
+    std::printf("cpu_ms_per_frame_p90 %.3f\n", Percentile(figures->ours, 0.9));
+    std::printf("cpu_ms_per_frame_p99 %.3f\n", Percentile(figures->ours, 0.99));
+    std::printf("first_frame_ms %.3f\n", figures->ours.front());
+    std::printf("glyph_atlas_upload_ms %.3f\n", figures->atlasUploadMs);
+    std::printf("glyph_atlas_uploads %d\n", figures->atlasUploads);
+  }
+  if (headless) {
+    std::printf("headless_ms_per_frame_median %.4f\n", Percentile(headless->ours, 0.5));
+    std::printf("headless_ms_per_frame_p90 %.4f\n", Percentile(headless->ours, 0.9));
   }
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
-  return median ? 0 : 1;
+  return figures ? 0 : 1;
 }

@@ -1,8 +1,11 @@
 // Steps one scene through the engine's physics layer and through raw Bullet calls in the same run:
 // a glider-like compound body (fuselage, two wings, tail plane and fin) flying over a height-field
-// terrain, and 20 loose parts dropped on it. Prints the time per fixed step of each, their ratio,
-// and the heap allocations per fixed step: through operator new (the engine's code and the
-// standard library) and, apart, through Bullet's own allocator.
+// terrain, and loose parts dropped on it. Three phases: busy (the glider flying, 20 parts falling),
+// settled (the same scene once everything has come to rest, when Bullet's own step is cheap and
+// any per-body walk of ours shows), and settled with 100 loose parts. Prints the time per fixed
+// step of each side and their ratio per phase, and the heap allocations per fixed step: through
+// operator new (the engine's code and the standard library) and, apart, through Bullet's own
+// allocator.
 //
 //   build/release/bench_physics [steps per round, 1000] [rounds, 7]
 
@@ -71,6 +74,8 @@ namespace engine = loftwing::engine;
 
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 25;
+// By then the glider has landed and every part lies still (the bench prints how many do not).
+constexpr int kSettleSteps = 1500;
 constexpr int kLiftSteps = 300;
 constexpr int kSamples = 129;
 constexpr float kTerrainSize = 256.0f;
@@ -97,11 +102,15 @@ struct Scene {
   glm::vec3 trim{0.02f, 0, 0.01f};
 };
 
-Scene MakeScene() {
+Scene MakeScene(int looseParts) {
   Scene scene;
+  // Rolling hills, flattening out towards the middle where the loose parts come to rest.
+  const float cell = kTerrainSize / static_cast<float>(kSamples - 1);
   for (int z = 0; z < kSamples; ++z) {
     for (int x = 0; x < kSamples; ++x) {
-      scene.heights.push_back(1.5f * std::sin(static_cast<float>(x) * 0.1f) *
+      const glm::vec2 fromMiddle = glm::vec2(x, z) * cell - glm::vec2(kTerrainSize / 2);
+      const float hills = std::clamp((glm::length(fromMiddle) - 20.0f) / 20.0f, 0.0f, 1.0f);
+      scene.heights.push_back(hills * 1.5f * std::sin(static_cast<float>(x) * 0.1f) *
                               std::cos(static_cast<float>(z) * 0.14f));
     }
   }
@@ -117,9 +126,12 @@ Scene MakeScene() {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
   };
-  for (int i = 0; i < 20; ++i) {
-    const glm::vec3 at(static_cast<float>(i % 5) * 1.6f - 3.2f, 3.0f + static_cast<float>(i / 5),
-                       static_cast<float>(i / 5) * 1.6f - 2.4f);
+  for (int i = 0; i < looseParts; ++i) {
+    // Rows of ten: the crowd is a square, not a tower.
+    const int column = i % 10;
+    const int row = i / 10;
+    const glm::vec3 at(static_cast<float>(column) * 1.6f - 7.2f, 3.0f + static_cast<float>(row),
+                       static_cast<float>(row) * 1.6f - 7.2f);
     const float yaw = next() * 90.0f;
     if (i % 7 == 3) {
       scene.loose.push_back({Kind::Sphere, {0.35f, 0, 0}, at, yaw});
@@ -161,8 +173,16 @@ class EngineScene {
       auto& object = runtime_.CreateObject("Loose");
       object.transform().SetPositionAndRotation(part.position, Yaw(part.yawDegrees));
       AddShape(object, part);
-      Settle(object.AddComponent<engine::Rigidbody>(), 1.0f);
+      auto& body = object.AddComponent<engine::Rigidbody>();
+      Settle(body, 1.0f);
+      bodies_.push_back(&body);
     }
+    bodies_.push_back(glider_);
+  }
+
+  int Awake() const {
+    return static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(),
+                                          [](const auto* body) { return !body->IsSleeping(); }));
   }
 
   void Step(const Scene& scene, int index) {
@@ -203,6 +223,7 @@ class EngineScene {
   engine::Runtime runtime_;
   engine::PhysicsWorld* world_ = nullptr;
   engine::Rigidbody* glider_ = nullptr;
+  std::vector<engine::Rigidbody*> bodies_;
 };
 
 // ----- Raw Bullet -----
@@ -279,6 +300,12 @@ class RawScene {
     world_.stepSimulation(kStep, 0, kStep);
   }
 
+  int Awake() const {
+    return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const auto& body) {
+      return !body->isStaticOrKinematicObject() && body->isActive();
+    }));
+  }
+
  private:
   static std::unique_ptr<btCollisionShape> Shape(const Part& part) {
     switch (part.kind) {
@@ -328,29 +355,65 @@ class RawScene {
 // ----- Measuring -----
 
 struct Round {
-  double microsecondsPerStep;
-  std::uint64_t newAllocations;
-  std::uint64_t bulletAllocations;
+  double microsecondsPerStep = 0;
+  std::uint64_t newAllocations = 0;
+  std::uint64_t bulletAllocations = 0;
+  int awakeAtStart = 0;
 };
 
+// Steps a new world untimed up to `first`, then times `steps` steps from there.
 template <class World>
-Round Run(const Scene& scene, int steps) {
+Round Run(const Scene& scene, int first, int steps) {
   World world(scene);
-  for (int i = 0; i < kWarmUpSteps; ++i)
+  for (int i = 0; i < first; ++i)
     world.Step(scene, i);
+  Round round;
+  round.awakeAtStart = world.Awake();
   const std::uint64_t newBefore = gNewAllocations;
   const std::uint64_t bulletBefore = gBulletAllocations;
   const auto start = std::chrono::steady_clock::now();
-  for (int i = kWarmUpSteps; i < kWarmUpSteps + steps; ++i)
+  for (int i = first; i < first + steps; ++i)
     world.Step(scene, i);
   const auto end = std::chrono::steady_clock::now();
-  const double micros = std::chrono::duration<double, std::micro>(end - start).count();
-  return {micros / steps, gNewAllocations - newBefore, gBulletAllocations - bulletBefore};
+  round.microsecondsPerStep =
+      std::chrono::duration<double, std::micro>(end - start).count() / steps;
+  round.newAllocations = gNewAllocations - newBefore;
+  round.bulletAllocations = gBulletAllocations - bulletBefore;
+  return round;
 }
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+struct PhaseResult {
+  double rawStep;
+  double ourStep;
+  Round rawTotal;
+  Round ourTotal;
+};
+
+// Rounds alternate between the two sides so that a busy machine slows both alike.
+PhaseResult Measure(const Scene& scene, int first, int steps, int rounds) {
+  std::vector<double> raw;
+  std::vector<double> ours;
+  PhaseResult result{};
+  for (int r = 0; r < rounds; ++r) {
+    const Round rawRound = Run<RawScene>(scene, first, steps);
+    const Round ourRound = Run<EngineScene>(scene, first, steps);
+    raw.push_back(rawRound.microsecondsPerStep);
+    ours.push_back(ourRound.microsecondsPerStep);
+    for (auto [total, round] :
+         {std::pair{&result.rawTotal, &rawRound}, std::pair{&result.ourTotal, &ourRound}}) {
+      total->newAllocations += round->newAllocations;
+      total->bulletAllocations += round->bulletAllocations;
+      total->awakeAtStart = std::max(total->awakeAtStart, round->awakeAtStart);
+    }
+  }
+  result.rawStep = Median(raw);
+  result.ourStep = Median(ours);
+  return result;
 }
 
 }  // namespace
@@ -360,38 +423,42 @@ int main(int argc, char** argv) {
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
   engine::Log::SetPlatformOutput(false);
   btAlignedAllocSetCustom(&BulletAlloc, &CountedFree);
-  const Scene scene = MakeScene();
+  const Scene scene = MakeScene(20);
+  const Scene crowded = MakeScene(100);
 
-  std::vector<double> raw;
-  std::vector<double> ours;
-  Round rawTotal{0, 0, 0};
-  Round ourTotal{0, 0, 0};
-  for (int r = 0; r < rounds; ++r) {
-    const Round rawRound = Run<RawScene>(scene, steps);
-    const Round ourRound = Run<EngineScene>(scene, steps);
-    raw.push_back(rawRound.microsecondsPerStep);
-    ours.push_back(ourRound.microsecondsPerStep);
-    rawTotal.newAllocations += rawRound.newAllocations;
-    rawTotal.bulletAllocations += rawRound.bulletAllocations;
-    ourTotal.newAllocations += ourRound.newAllocations;
-    ourTotal.bulletAllocations += ourRound.bulletAllocations;
-  }
-  const double rawStep = Median(raw);
-  const double ourStep = Median(ours);
-  const double total = static_cast<double>(steps) * rounds;
+  const PhaseResult busy = Measure(scene, kWarmUpSteps, steps, rounds);
+  const PhaseResult settled = Measure(scene, kSettleSteps, steps, rounds);
+  const PhaseResult settledCrowd = Measure(crowded, kSettleSteps, steps, rounds);
+
   std::cout << "scene: glider compound of " << scene.gliderParts.size() << " boxes, "
-            << scene.loose.size() << " loose parts, " << kSamples << "x" << kSamples
-            << " height field; " << rounds << " rounds of " << steps << " steps of " << kStep
-            << " s (median)\n";
-  auto perStep = [total](std::uint64_t count) { return static_cast<double>(count) / total; };
-  std::cout << "raw_bullet_us_per_step " << rawStep << "\n";
-  std::cout << "loftwing_us_per_step " << ourStep << "\n";
+            << scene.loose.size() << " (or " << crowded.loose.size() << ") loose parts, "
+            << kSamples << "x" << kSamples << " height field; " << rounds << " rounds of " << steps
+            << " steps of " << kStep << " s (median); settled from step " << kSettleSteps << "\n";
+  auto perStep = [&](std::uint64_t count) {
+    return static_cast<double>(count) / (static_cast<double>(steps) * rounds);
+  };
+  const std::pair<const char*, const PhaseResult*> phases[] = {
+      {"busy", &busy}, {"settled", &settled}, {"settled_100_parts", &settledCrowd}};
+  for (const auto& [name, phase] : phases) {
+    std::cout << "raw_bullet_us_per_step_" << name << " " << phase->rawStep << "\n";
+    std::cout << "loftwing_us_per_step_" << name << " " << phase->ourStep << "\n";
+  }
+  for (const auto& [name, phase] : phases) {
+    if (name == std::string("busy"))
+      continue;
+    std::cout << "awake_bodies_" << name << " raw " << phase->rawTotal.awakeAtStart << " loftwing "
+              << phase->ourTotal.awakeAtStart << "\n";
+  }
   // Bullet's own allocator: its arrays growing while a new world's contacts build up, raw or not.
-  std::cout << "raw_bullet_internal_allocations_per_step " << perStep(rawTotal.bulletAllocations)
-            << "\n";
+  std::cout << "raw_bullet_internal_allocations_per_step "
+            << perStep(busy.rawTotal.bulletAllocations) << "\n";
   std::cout << "loftwing_bullet_internal_allocations_per_step "
-            << perStep(ourTotal.bulletAllocations) << "\n";
-  std::cout << "overhead_ratio " << ourStep / rawStep << "\n";
-  std::cout << "allocations_per_step " << perStep(ourTotal.newAllocations) << "\n";
+            << perStep(busy.ourTotal.bulletAllocations) << "\n";
+  for (const auto& [name, phase] : phases)
+    std::cout << "overhead_ratio_" << name << " " << phase->ourStep / phase->rawStep << "\n";
+  std::uint64_t allocations = 0;
+  for (const auto& [name, phase] : phases)
+    allocations += phase->ourTotal.newAllocations;
+  std::cout << "allocations_per_step " << perStep(allocations) / 3.0 << "\n";
   return 0;
 }

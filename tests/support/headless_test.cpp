@@ -11,7 +11,8 @@ std::filesystem::path freshFolder() {
   std::random_device entropy;
   std::string name = "loftwing-test-";
   name += info != nullptr ? std::string(info->test_suite_name()) + "-" + info->name() : "unnamed";
-  name += "-" + std::to_string(entropy());
+  name += '-';
+  name += std::to_string(entropy());
   for (char& c : name) {
     if (c == '/')
       c = '_';

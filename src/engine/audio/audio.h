@@ -41,6 +41,7 @@ class Audio final : public FrameSystem {
   double now() const;
   std::size_t playingCount() const { return active_.size(); }
 
+  SystemOrder order() const override { return SystemOrder::Audio; }
   void BeginFrame() override;
   void ApplicationPaused(bool paused) override { device_->SetPaused(paused); }
 

@@ -43,6 +43,8 @@ class Haptics final : public FrameSystem {
   // How often the preset reached the device.
   int playCount(HapticPreset preset) const { return counts_[static_cast<std::size_t>(preset)]; }
 
+  SystemOrder order() const override { return SystemOrder::Haptics; }
+
  private:
   std::unique_ptr<HapticsDevice> device_;
   bool enabled_ = true;

@@ -4,29 +4,38 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/camera/camera_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/core/scene.h"
 #include "engine/input/input.h"
 
 namespace loftwing::engine {
 
 Camera* Camera::main() {
   Runtime* runtime = Runtime::Current();
-  if (runtime == nullptr)
+  CameraRegistry* registry = runtime != nullptr ? runtime->GetSystem<CameraRegistry>() : nullptr;
+  if (registry == nullptr)
     return nullptr;
-  for (Scene* scene : runtime->scenes().loadedScenes()) {
-    for (const auto& object : scene->objects()) {
-      if (!object->activeInHierarchy() || object->destroyRequested() ||
-          !object->CompareTag(kMainCameraTag)) {
-        continue;
-      }
-      if (Camera* camera = object->GetComponent<Camera>(); camera && camera->enabled()) {
-        return camera;
-      }
+  Camera* found = nullptr;
+  // An object's first camera decides for it: when that one is off, the object has no main camera.
+  registry->cameras().ForEachInSceneOrder(runtime->scenes(), [&found](Camera& camera) {
+    const GameObject& object = camera.gameObject();
+    if (found == nullptr && object.activeInHierarchy() && !object.destroyRequested() &&
+        object.CompareTag(kMainCameraTag) && object.GetComponent<Camera>() == &camera &&
+        camera.enabled()) {
+      found = &camera;
     }
-  }
-  return nullptr;
+  });
+  return found;
+}
+
+void Camera::OnEnable() {
+  CameraRegistry::Of(runtime()).cameras().Join(*this);
+}
+
+void Camera::OnDisable() {
+  if (auto* registry = runtime().GetSystem<CameraRegistry>())
+    registry->cameras().Leave(*this);
 }
 
 glm::vec2 Camera::screenSize() const {

@@ -41,6 +41,10 @@ class Camera : public Component {
 
   // Screen size in pixels the camera maps to: the input system's screen, or its default.
   glm::vec2 screenSize() const;
+
+  // Live cameras are listed in the runtime's CameraRegistry.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace loftwing::engine

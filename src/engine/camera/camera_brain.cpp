@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_registry.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -30,24 +31,29 @@ void CameraBrain::LateUpdate() {
 }
 
 VirtualCamera* CameraBrain::PickWinner(float deltaTime) {
+  auto* registry = runtime().GetSystem<CameraRegistry>();
+  if (registry == nullptr)
+    return nullptr;
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* candidate : runtime().scenes().FindObjectsOfType<VirtualCamera>()) {
-    if (!candidate->isLive())
-      continue;
-    candidate->UpdateState(deltaTime);
-    if (best == nullptr || candidate->priority > best->priority ||
-        (candidate->priority == best->priority &&
-         candidate->activationOrder() >= best->activationOrder())) {
-      best = candidate;
-    }
-  }
+  // Scene order, as the candidates always met: of equal priority and activation, the later wins.
+  registry->virtualCameras().ForEachInSceneOrder(
+      runtime().scenes(), [&best, deltaTime](VirtualCamera& candidate) {
+        if (!candidate.isLive() || !SceneOrderedRegistry<VirtualCamera>::Listed(candidate))
+          return;
+        candidate.UpdateState(deltaTime);
+        if (best == nullptr || candidate.priority > best->priority ||
+            (candidate.priority == best->priority &&
+             candidate.activationOrder() >= best->activationOrder())) {
+          best = &candidate;
+        }
+      });
   return best;
 }
 
 CameraState CameraBrain::CurrentCameraState() const {
   CameraState state;
-  state.position = transform().position();
-  state.rotation = transform().rotation();
+  state.position = transform().renderedPosition();
+  state.rotation = transform().renderedRotation();
   if (const Camera* camera = gameObject().GetComponent<Camera>()) {
     state.lens = {camera->fieldOfView, camera->nearClipPlane, camera->farClipPlane};
   }

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/camera/camera_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
@@ -46,6 +47,12 @@ Transform* VirtualCamera::lookAt() const {
 
 void VirtualCamera::OnEnable() {
   activationOrder_ = runtime().time().frameCount();
+  CameraRegistry::Of(runtime()).virtualCameras().Join(*this);
+}
+
+void VirtualCamera::OnDisable() {
+  if (auto* registry = runtime().GetSystem<CameraRegistry>())
+    registry->virtualCameras().Leave(*this);
 }
 
 const CameraState& VirtualCamera::UpdateState(float deltaTime) {
@@ -54,12 +61,14 @@ const CameraState& VirtualCamera::UpdateState(float deltaTime) {
   placed_ = true;
   if (const Transform* target = follow()) {
     glm::vec3 offset = followOffset;
+    // Targets are followed as they are drawn: a body moved by physics steps is drawn between two
+    // steps, and a camera on its stepped pose would judder against it.
     if (bindingMode == BindingMode::LockToTargetWithWorldUp) {
-      const glm::vec3 forward = target->forward();
+      const glm::vec3 forward = target->renderedForward();
       const float yaw = std::atan2(forward.x, forward.z);
       offset = glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)) * offset;
     }
-    const glm::vec3 wanted = target->position() + offset;
+    const glm::vec3 wanted = target->renderedPosition() + offset;
     glm::vec3 position = self.position();
     if (snap) {
       position = wanted;
@@ -72,7 +81,8 @@ const CameraState& VirtualCamera::UpdateState(float deltaTime) {
     self.SetPosition(position);
   }
   if (const Transform* target = lookAt()) {
-    const glm::quat wanted = LookRotation(target->position() + lookAtOffset - self.position());
+    const glm::quat wanted =
+        LookRotation(target->renderedPosition() + lookAtOffset - self.position());
     const float t = snap ? 1.0f : DampFactor(lookAtDamping, deltaTime);
     self.SetRotation(glm::slerp(self.rotation(), wanted, t));
   }

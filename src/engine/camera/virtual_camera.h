@@ -28,7 +28,8 @@ class VirtualCamera : public Component {
   glm::vec3 lookAtOffset{0.0f};
   float lookAtDamping = 0.5f;
 
-  // Targets are objects' transforms; a destroyed target reads as none.
+  // Targets are objects' transforms, followed where they are drawn this frame (see
+  // Transform::renderedPosition); a destroyed target reads as none.
   void SetFollow(Transform* target);
   void SetLookAt(Transform* target);
   Transform* follow() const;
@@ -46,7 +47,9 @@ class VirtualCamera : public Component {
   // Puts the camera on its targets at once, as at its first frame.
   void SnapToTargets() { UpdateState(-1.0f); }
 
+  // Live virtual cameras are listed in the runtime's CameraRegistry, where the brain finds them.
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Ref<GameObject> follow_;

@@ -48,6 +48,8 @@ class Component : public Object {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+  // A joint on this object broke under a force above its break force, in the last physics step.
+  virtual void OnJointBreak(Joint& /*joint*/) {}
 
  private:
   friend class GameObject;

@@ -1,12 +1,31 @@
 #pragma once
 // An engine module that takes part in the frame (physics, tweens, input, rendering). The runtime
-// owns the systems and calls them at their places in the frame order, in the order they were added.
+// owns the systems and calls them at their places in the frame order; at each place they run in
+// their declared SystemOrder, whatever order they were added in.
 
 namespace loftwing::engine {
+
+// Lower runs first. Systems of the same order run in the order they were added. The gaps leave room
+// for a new module between two others.
+enum class SystemOrder : int {
+  // Registries that have no work of their own in the frame.
+  Registries = 0,
+  // Platform and pointer events first, so that everything after sees this frame's input.
+  Input = 100,
+  Audio = 200,
+  Haptics = 300,
+  Physics = 400,
+  Tweens = 500,
+  // The 3D view is drawn before the canvases that go over it.
+  Render = 600,
+  Ui = 700,
+};
 
 class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
+
+  virtual SystemOrder order() const = 0;
 
   // Start of the frame, before any fixed step: platform and pointer events.
   virtual void BeginFrame() {}

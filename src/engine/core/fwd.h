@@ -26,5 +26,6 @@ class Ref;
 // Defined by the physics module; components receive them in their contact callbacks.
 class Collider;
 class Collision;
+class Joint;
 
 }  // namespace loftwing::engine

@@ -19,7 +19,11 @@ Runtime& GameObject::runtime() const {
 
 void GameObject::setLayer(int layer) {
   LW_ASSERT(layer >= 0 && layer < kLayerCount, "layers are 0 to 31");
+  if (layer_ == layer)
+    return;
   layer_ = layer;
+  // The physics world mirrors layers into its collision filters.
+  transform_->NotifyWatcher();
 }
 
 bool GameObject::CanWake() const {

@@ -47,7 +47,8 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view stack
     listeners = reg.listeners;
     platformOutput = reg.platformOutput;
   }
-  if (platformOutput) {
+  // An assert ends the process, so its line is never silenced.
+  if (platformOutput || level == LogLevel::Assert) {
     std::fprintf(stderr, "%s: %.*s\n", levelName(level), static_cast<int>(message.size()),
                  message.data());
   }

@@ -27,7 +27,8 @@ class Log {
   static std::uint32_t AddListener(LogListener listener);
   static void RemoveListener(std::uint32_t id);
 
-  // Lines also go to stderr unless silenced (benchmarks silence them).
+  // Lines also go to stderr unless silenced (benchmarks and tests silence them); assert lines
+  // always do.
   static void SetPlatformOutput(bool enabled);
 };
 

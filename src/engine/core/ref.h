@@ -1,7 +1,9 @@
 #pragma once
 // A non-owning, liveness-checked link to an engine object: get() yields nullptr once the object has
-// been destroyed, so holders check "still alive" instead of keeping a dangling pointer.
+// been destroyed, so holders check "still alive" instead of keeping a dangling pointer. Reaching
+// through an empty or dead Ref (-> or *) is a programming error, caught in debug builds.
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 
 namespace loftwing::engine {
@@ -20,8 +22,8 @@ class Ref {
       : id_(other.id()), object_(other.unchecked()) {}
 
   T* get() const { return Object::IsAlive(id_) ? object_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return checked(); }
+  T& operator*() const { return *checked(); }
   explicit operator bool() const { return get() != nullptr; }
   bool alive() const { return get() != nullptr; }
 
@@ -34,6 +36,12 @@ class Ref {
   void reset() { *this = Ref(); }
 
  private:
+  T* checked() const {
+    T* object = get();
+    LW_ASSERT(object != nullptr, "reached through an empty or destroyed Ref");
+    return object;
+  }
+
   ObjectId id_;
   T* object_ = nullptr;
 };

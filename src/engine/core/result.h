@@ -1,10 +1,13 @@
 #pragma once
 // The outcome of an operation that can fail on outside input (files, network): a value or the
-// reason.
+// reason. Asking a failure for its value, or a success for its reason, is a programming error,
+// caught in debug builds.
 
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "engine/core/log.h"
 
 namespace loftwing::engine {
 
@@ -16,12 +19,24 @@ class [[nodiscard]] Result {
 
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
-  const T& value() const& { return *value_; }
-  T& value() & { return *value_; }
-  T&& value() && { return std::move(*value_); }
-  const std::string& error() const { return error_; }
+  const T& value() const& { return *checked(); }
+  T& value() & { return *checked(); }
+  T&& value() && { return std::move(*checked()); }
+  const std::string& error() const {
+    LW_ASSERT(!ok(), "error() of a successful Result");
+    return error_;
+  }
 
  private:
+  const std::optional<T>& checked() const {
+    LW_ASSERT(ok(), "value() of a failed Result");
+    return value_;
+  }
+  std::optional<T>& checked() {
+    LW_ASSERT(ok(), "value() of a failed Result");
+    return value_;
+  }
+
   Result(std::optional<T> value, std::string error)
       : value_(std::move(value)), error_(std::move(error)) {}
   std::optional<T> value_;

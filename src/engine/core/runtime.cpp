@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/guarded_call.h"
+#include "engine/platform/preferences.h"
 
 namespace loftwing::engine {
 namespace {
@@ -21,7 +22,7 @@ Runtime::Runtime(RuntimeOptions options)
     : dataFolder_(std::move(options.dataFolder)),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       random_(options.seed),
-      preferences_(dataFolder_),
+      preferences_(std::make_unique<Preferences>(dataFolder_)),
       resources_(std::move(options.assetsFolder)),
       routines_(time_),
       scenes_(std::make_unique<SceneManager>(*this)),
@@ -34,7 +35,9 @@ Runtime::~Runtime() {
   // Components go before the systems and services they may still call while being destroyed.
   scenes_->UnloadAll();
   scenes_.reset();
-  systems_.clear();
+  // Last first: a later system may lean on an earlier one (the canvases on the renderer's painter).
+  while (!systems_.empty())
+    systems_.pop_back();
   gCurrent = nullptr;
 }
 
@@ -42,13 +45,32 @@ Runtime* Runtime::Current() {
   return gCurrent;
 }
 
+void Runtime::InsertSystem(std::unique_ptr<FrameSystem> system) {
+  // A hook may add a system (a first canvas made from a tween callback, say); inserting it into the
+  // list being walked could run a system twice or skip one.
+  if (systemWalks_ > 0) {
+    joiningSystems_.push_back(std::move(system));
+    return;
+  }
+  const SystemOrder order = system->order();
+  auto place = std::upper_bound(systems_.begin(), systems_.end(), order,
+                                [](SystemOrder wanted, const std::unique_ptr<FrameSystem>& placed) {
+                                  return wanted < placed->order();
+                                });
+  systems_.insert(place, std::move(system));
+}
+
 template <class Hook>
 void Runtime::ForEachSystem(Hook&& hook) {
-  // Index loop: a hook may add a system (a first canvas made from a tween callback, say); the new
-  // one takes part from the next call.
-  const std::size_t count = systems_.size();
-  for (std::size_t i = 0; i < count; ++i)
-    hook(*systems_[i]);
+  ++systemWalks_;
+  for (const auto& system : systems_)
+    hook(*system);
+  if (--systemWalks_ > 0 || joiningSystems_.empty())
+    return;
+  std::vector<std::unique_ptr<FrameSystem>> joining = std::move(joiningSystems_);
+  joiningSystems_.clear();
+  for (auto& system : joining)
+    InsertSystem(std::move(system));
 }
 
 void Runtime::CollectLiveComponents() {
@@ -66,7 +88,8 @@ void Runtime::CollectLiveComponents() {
   }
 }
 
-// Frame order, the one place it is written down:
+// Frame order, the one place it is written down (at each of the systems' steps they run in their
+// declared SystemOrder: input, audio, haptics, physics, tweens, 3D view, UI canvases):
 //  1. pending scene loads; systems' BeginFrame (platform and pointer events)
 //  2. fixed steps from the accumulator, at most kMaxFixedStepsPerFrame: FixedUpdate, systems'
 //     FixedStep (physics integration, then contact and trigger callbacks), fixed-step routines
@@ -166,7 +189,7 @@ void Runtime::SetPaused(bool paused) {
   }
   ForEachSystem([paused](FrameSystem& system) { system.ApplicationPaused(paused); });
   if (paused) {
-    if (Status saved = preferences_.Save(); !saved)
+    if (Status saved = preferences_->Save(); !saved)
       Log::Error(saved.error());
   }
 }
@@ -178,7 +201,7 @@ void Runtime::Shutdown() {
   shutDown_ = true;
   scenes_->UnloadAll();
   RunDeferredDestroys();
-  if (Status saved = preferences_.Save(); !saved)
+  if (Status saved = preferences_->Save(); !saved)
     Log::Error(saved.error());
 }
 

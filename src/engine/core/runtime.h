@@ -17,7 +17,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 
 namespace loftwing::engine {
@@ -48,10 +47,12 @@ class Runtime {
   RoutineScheduler& routines() { return routines_; }
   Random& random() { return random_; }
   const Clock& clock() const { return *clock_; }
-  Preferences& preferences() { return preferences_; }
+  Preferences& preferences() { return *preferences_; }
   const Resources& resources() const { return resources_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
+  // Takes the system into the frame at its declared order. Added from inside a system hook, it
+  // joins once that hook has reached every system.
   template <class T, class... Args>
   T& AddSystem(Args&&... args);
   template <class T>
@@ -94,6 +95,7 @@ class Runtime {
   // down; their owners free them afterwards.
   static void DestroyObjects(const std::vector<GameObject*>& objects);
 
+  void InsertSystem(std::unique_ptr<FrameSystem> system);
   template <class Hook>
   void ForEachSystem(Hook&& hook);
   void CollectLiveComponents();
@@ -106,10 +108,15 @@ class Runtime {
   std::unique_ptr<Clock> clock_;
   Time time_;
   Random random_;
-  Preferences preferences_;
+  // Held by pointer so that this header, which almost every file includes, stays clear of the JSON
+  // library the store is written with.
+  std::unique_ptr<Preferences> preferences_;
   Resources resources_;
   RoutineScheduler routines_;
+  // Kept sorted by order; systems added while a hook walks the list wait in joiningSystems_.
   std::vector<std::unique_ptr<FrameSystem>> systems_;
+  std::vector<std::unique_ptr<FrameSystem>> joiningSystems_;
+  int systemWalks_ = 0;
   std::unique_ptr<SceneManager> scenes_;
   Templates templates_;
 
@@ -126,15 +133,17 @@ template <class T, class... Args>
 T& Runtime::AddSystem(Args&&... args) {
   auto system = std::make_unique<T>(std::forward<Args>(args)...);
   T& result = *system;
-  systems_.push_back(std::move(system));
+  InsertSystem(std::move(system));
   return result;
 }
 
 template <class T>
 T* Runtime::GetSystem() const {
-  for (const auto& system : systems_) {
-    if (auto* typed = dynamic_cast<T*>(system.get()))
-      return typed;
+  for (const auto* list : {&systems_, &joiningSystems_}) {
+    for (const auto& system : *list) {
+      if (auto* typed = dynamic_cast<T*>(system.get()))
+        return typed;
+    }
   }
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "engine/core/templates.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
@@ -11,6 +13,11 @@ void Templates::Register(std::string name, Builder builder) {
 
 bool Templates::IsRegistered(const std::string& name) const {
   return builders_.contains(name);
+}
+
+GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
+  static const nlohmann::json kNoData;
+  return Instantiate(name, parent, kNoData);
 }
 
 GameObject* Templates::Instantiate(const std::string& name, Transform* parent,

@@ -4,7 +4,7 @@
 
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/fwd.h"
@@ -29,8 +29,8 @@ class Templates {
   bool IsRegistered(const std::string& name) const;
   // Builds the named tree under `parent` (or at the root of the active scene). Unknown names log an
   // error and yield nullptr.
-  GameObject* Instantiate(const std::string& name, Transform* parent = nullptr,
-                          const nlohmann::json& data = nullptr);
+  GameObject* Instantiate(const std::string& name, Transform* parent = nullptr);
+  GameObject* Instantiate(const std::string& name, Transform* parent, const nlohmann::json& data);
 
  private:
   Runtime& runtime_;

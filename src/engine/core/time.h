@@ -27,6 +27,12 @@ class Time {
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
   bool inFixedStep() const { return inFixedStep_; }
+  // How far the frame's time has run past the last fixed step, as a share of a step: 0 right on a
+  // step, towards 1 just before the next. Poses drawn between steps interpolate by it.
+  float fixedStepProgress() const {
+    const double share = fixedAccumulator_ / fixedDeltaTime_;
+    return share > 0.0 ? (share < 1.0 ? static_cast<float>(share) : 1.0f) : 0.0f;
+  }
 
  private:
   friend class Runtime;

@@ -5,6 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 namespace loftwing::engine {
 namespace {
@@ -46,6 +48,7 @@ glm::vec3 EulerFromQuat(const glm::quat& rotation) {
 }
 
 Transform::~Transform() {
+  LW_ASSERT(watcher_ == nullptr, "a watched transform must be let go before it is destroyed");
   DetachFromParent();
   for (Transform* child : children_)
     child->parent_ = nullptr;
@@ -155,9 +158,82 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   SetRotation(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
+void Transform::SetWatcher(Watcher* watcher, std::uint32_t tag) {
+  LW_ASSERT(watcher == nullptr || watcher_ == nullptr || watcher_ == watcher,
+            "a transform has one watcher at a time");
+  const bool was = watcher_ != nullptr;
+  watcher_ = watcher;
+  watchTag_ = tag;
+  if (was != (watcher != nullptr))
+    CountWatched(watcher != nullptr ? 1 : -1);
+}
+
+void Transform::NotifyWatcher() const {
+  if (watcher_ != nullptr)
+    watcher_->TransformChanged(watchTag_);
+}
+
+void Transform::NotifyWatchersBelow() const {
+  NotifyWatcher();
+  for (const Transform* child : children_) {
+    if (child->watchedBelow_ != 0)
+      child->NotifyWatchersBelow();
+  }
+}
+
+void Transform::CountWatched(std::int64_t delta) {
+  for (Transform* t = this; t != nullptr; t = t->parent_)
+    t->watchedBelow_ = static_cast<std::uint32_t>(t->watchedBelow_ + delta);
+}
+
+void Transform::SetStepMotion(const glm::vec3& fromPosition, const glm::quat& fromRotation,
+                              double stepTime) {
+  stepMotion_ = {fromPosition, fromRotation, stepTime, changeCount_};
+}
+
+bool Transform::StepShare(float& share) const {
+  if (stepMotion_.stepTime == kNoStep || stepMotion_.changeCount != changeCount_)
+    return false;
+  const Time& time = gameObject().runtime().time();
+  if (stepMotion_.stepTime != time.fixedTime())
+    return false;
+  share = time.fixedStepProgress();
+  return true;
+}
+
+glm::vec3 Transform::renderedPosition() const {
+  if (float share = 0.0f; StepShare(share))
+    return glm::mix(stepMotion_.fromPosition, position(), share);
+  return parent_ != nullptr
+             ? glm::vec3(parent_->renderedLocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
+             : localPosition_;
+}
+
+glm::quat Transform::renderedRotation() const {
+  if (float share = 0.0f; StepShare(share))
+    return glm::slerp(stepMotion_.fromRotation, rotation(), share);
+  return parent_ != nullptr ? parent_->renderedRotation() * localRotation_ : localRotation_;
+}
+
+glm::mat4 Transform::renderedLocalToWorldMatrix() const {
+  if (float share = 0.0f; StepShare(share)) {
+    // The drawn pose differs from the physics one by a rigid move; scale and shear stay as they
+    // are.
+    auto pose = [](const glm::vec3& position, const glm::quat& rotation) {
+      return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+    };
+    const glm::mat4 drawn = pose(glm::mix(stepMotion_.fromPosition, position(), share),
+                                 glm::slerp(stepMotion_.fromRotation, rotation(), share));
+    return drawn * glm::inverse(pose(position(), rotation())) * localToWorldMatrix();
+  }
+  return parent_ != nullptr ? parent_->renderedLocalToWorldMatrix() * localMatrix() : localMatrix();
+}
+
 void Transform::DetachFromParent() {
   if (parent_ == nullptr)
     return;
+  if (watchedBelow_ != 0)
+    parent_->CountWatched(-static_cast<std::int64_t>(watchedBelow_));
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
@@ -172,8 +248,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = parent;
-  if (parent_ != nullptr)
+  if (parent_ != nullptr) {
     parent_->children_.push_back(this);
+    if (watchedBelow_ != 0)
+      parent_->CountWatched(watchedBelow_);
+  }
   if (worldPositionStays) {
     SetPositionAndRotation(worldPosition, worldRotation);
     const glm::vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : glm::vec3(1.0f);

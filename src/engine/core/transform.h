@@ -74,11 +74,62 @@ class Transform {
   // (physics bodies, for one) notice a script moving the object.
   std::uint32_t changeCount() const { return changeCount_; }
 
+  // A system mirroring transforms elsewhere (the physics world) hears through its watcher when a
+  // watched transform, or any transform above it, changes, instead of polling them every step.
+  // Notices walk down only into subtrees that hold a watched transform; others cost nothing.
+  class Watcher {
+   public:
+    virtual void TransformChanged(std::uint32_t tag) = 0;
+
+   protected:
+    ~Watcher() = default;
+  };
+  // One watcher per transform; `tag` comes back with each notice. nullptr stops the watch, which
+  // must happen before the transform goes.
+  void SetWatcher(Watcher* watcher, std::uint32_t tag = 0);
+  Watcher* watcher() const { return watcher_; }
+  std::uint32_t watchTag() const { return watchTag_; }
+  // A change of the object that the watcher mirrors besides the pose (its layer).
+  void NotifyWatcher() const;
+
+  // The pose as drawn this frame, which renderers and cameras read. Physics steps run at their own
+  // rate, so an object they move is drawn between the poses of the last two steps, at the share of
+  // a step that the frame's time has run past the last one; whatever hangs below it is drawn
+  // carried along. Anywhere else, and after any other change of the transform (a script moving
+  // it), it is the pose itself. Game logic reads position() and rotation(), the physics pose.
+  glm::vec3 renderedPosition() const;
+  glm::quat renderedRotation() const;
+  glm::mat4 renderedLocalToWorldMatrix() const;
+  glm::vec3 renderedForward() const { return renderedRotation() * glm::vec3(0, 0, 1); }
+
+  // The physics world, right after writing a step's pose: the world pose before that step and the
+  // fixed time of the step. It holds until the transform changes otherwise or a later step runs.
+  void SetStepMotion(const glm::vec3& fromPosition, const glm::quat& fromRotation, double stepTime);
+  void ClearStepMotion() { stepMotion_.stepTime = kNoStep; }
+
  protected:
-  void MarkChanged() { ++changeCount_; }
+  void MarkChanged() {
+    ++changeCount_;
+    if (watchedBelow_ != 0)
+      NotifyWatchersBelow();
+  }
 
  private:
+  static constexpr double kNoStep = -1.0;
+
+  struct StepMotion {
+    glm::vec3 fromPosition{0.0f};
+    glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    double stepTime = kNoStep;
+    std::uint32_t changeCount = 0;
+  };
+
   void DetachFromParent();
+  void NotifyWatchersBelow() const;
+  // Adds `delta` watched transforms to this subtree's count and to those of its ancestors.
+  void CountWatched(std::int64_t delta);
+  // How far the frame has run into the next step, when the step motion holds this frame.
+  bool StepShare(float& share) const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -87,6 +138,10 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint32_t changeCount_ = 0;
+  Watcher* watcher_ = nullptr;
+  std::uint32_t watchTag_ = 0;
+  std::uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, itself included
+  StepMotion stepMotion_;
 };
 
 // Euler conversions of the engine's convention, also used by physics and cameras.

@@ -67,6 +67,7 @@ class Input final : public FrameSystem {
   void AddListener(PointerEventSink& sink);
   void RemoveListener(PointerEventSink& sink);
 
+  SystemOrder order() const override { return SystemOrder::Input; }
   void BeginFrame() override;
   void EndFrame() override;
 

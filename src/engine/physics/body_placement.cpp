@@ -8,10 +8,12 @@
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint_set.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/pair_filter.h"
 #include "engine/physics/physics_query.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/transform_watches.h"
 
 namespace loftwing::engine {
 namespace {
@@ -47,9 +49,14 @@ std::uint32_t ChainSignature(const Transform& from, const Transform* stop) {
   return sum;
 }
 
-BodyPlacement::BodyPlacement(BodyTable& bodies, BulletWorld& bullet, const LayerMatrix& layers,
-                             const glm::vec3& gravity)
-    : bodies_(bodies), bullet_(bullet), layers_(layers), gravity_(gravity) {}
+BodyPlacement::BodyPlacement(BodyTable& bodies, BulletWorld& bullet, TransformWatches& watches,
+                             JointSet& joints, const LayerMatrix& layers, const glm::vec3& gravity)
+    : bodies_(bodies),
+      bullet_(bullet),
+      watches_(watches),
+      joints_(joints),
+      layers_(layers),
+      gravity_(gravity) {}
 
 Rigidbody* BodyPlacement::FindBody(const Collider& collider) const {
   if (collider.StaticOnly())
@@ -73,6 +80,8 @@ void BodyPlacement::Register(Rigidbody& rigidbody) {
   body.object = std::make_unique<btRigidBody>(info);
   bodies_.Tag(*body.object, body);
   rigidbody.body_ = body.handle;
+  // Wherever it was drawn before, it starts from its pose now.
+  rigidbody.transform().ClearStepMotion();
   RebuildRigid(body);
 
   // Colliders below now belong to this body. When they were part of another body, the new body
@@ -123,6 +132,7 @@ void BodyPlacement::Unregister(Rigidbody& rigidbody) {
   }
   DestroyBody(*body);
   rigidbody.body_ = {};
+  rigidbody.transform().ClearStepMotion();
   rigidbody.velocity_ = glm::vec3(0.0f);
   rigidbody.angularVelocity_ = glm::vec3(0.0f);
   rigidbody.pending_ = {};
@@ -203,6 +213,7 @@ void BodyPlacement::BuildOwn(PhysicsBody& body, Collider& collider) {
   }
   const int layer = collider.gameObject().layer();
   TagShape(*shape, layers_, layer);
+  body.soleSerial = collider.serial_;
   body.object->setCollisionShape(shape);
   body.objectToBody =
       btTransform(btQuaternion::getIdentity(), ToBullet(collider.ShapeOffset(scale)));
@@ -222,6 +233,7 @@ void BodyPlacement::BuildOwn(PhysicsBody& body, Collider& collider) {
   body.collidesWith = layers_.CollidesWith(body.layerBits);
   collider.seenSignature_ = ChainSignature(t, rider != nullptr ? &rider->transform() : nullptr);
   collider.seenLayer_ = layer;
+  Rewatch(body);
   bullet_.world().addCollisionObject(body.object.get());
   body.inWorld = true;
   body.object->forceActivationState(rider != nullptr ? ACTIVE_TAG : ISLAND_SLEEPING);
@@ -229,7 +241,28 @@ void BodyPlacement::BuildOwn(PhysicsBody& body, Collider& collider) {
 
 void BodyPlacement::DestroyBody(PhysicsBody& body) {
   TakeOut(body);
+  Unwatch(body);
   bodies_.Destroy(body.handle);
+}
+
+void BodyPlacement::Rewatch(PhysicsBody& body) {
+  Unwatch(body);
+  auto add = [&body](Transform& transform) {
+    if (std::find(body.watched.begin(), body.watched.end(), &transform) == body.watched.end())
+      body.watched.push_back(&transform);
+  };
+  if (const Rigidbody* owner = body.kind == BodyKind::Rigid ? body.owner() : nullptr)
+    add(owner->transform());
+  for (std::size_t i = 0; i < body.colliders.size(); ++i)
+    add(body.part(i)->transform());
+  for (Transform* transform : body.watched)
+    watches_.Watch(*transform, body.handle);
+}
+
+void BodyPlacement::Unwatch(PhysicsBody& body) {
+  for (Transform* transform : body.watched)
+    watches_.Unwatch(*transform, body.handle);
+  body.watched.clear();
 }
 
 void BodyPlacement::TakeOut(PhysicsBody& body) {
@@ -237,6 +270,8 @@ void BodyPlacement::TakeOut(PhysicsBody& body) {
     return;
   WakeTouching(*body.object);
   if (btRigidBody* rigid = body.rigid()) {
+    // Its joints let go first: Bullet's constraints hold on to the body itself.
+    joints_.Release(body);
     bullet_.world().removeRigidBody(rigid);
   } else {
     bullet_.world().removeCollisionObject(body.object.get());
@@ -336,6 +371,8 @@ btCollisionShape* BodyPlacement::LayOutParts(PhysicsBody& body, Rigidbody& rigid
     body.colliders[kept++] = body.colliders[i];
   }
   body.colliders.resize(kept);
+  body.soleSerial = kept == 1 ? body.part(0)->serial_ : 0;
+  Rewatch(body);
   if (layers == 0)
     layers = LayerBit(rigidbody.gameObject().layer());
   body.layerBits = layers;
@@ -396,6 +433,8 @@ void BodyPlacement::SettingsChanged(Rigidbody& rigidbody) {
   if (body == nullptr)
     return;
   if (body->dynamic == rigidbody.isKinematic_) {
+    // Made kinematic or dynamic: drawn where it is now, not slid there from the last step.
+    rigidbody.transform().ClearStepMotion();
     RebuildRigid(*body);
     return;
   }

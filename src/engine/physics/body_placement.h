@@ -17,7 +17,9 @@ class btCollisionShape;
 namespace loftwing::engine {
 
 class BulletWorld;
+class JointSet;
 class LayerMatrix;
+class TransformWatches;
 
 // Sum of the change counters from `from` up to, not including, `stop` (the root when null): it
 // rises whenever any of those transforms changes, so one number tells "something moved".
@@ -25,8 +27,8 @@ std::uint32_t ChainSignature(const Transform& from, const Transform* stop);
 
 class BodyPlacement {
  public:
-  BodyPlacement(BodyTable& bodies, BulletWorld& bullet, const LayerMatrix& layers,
-                const glm::vec3& gravity);
+  BodyPlacement(BodyTable& bodies, BulletWorld& bullet, TransformWatches& watches, JointSet& joints,
+                const LayerMatrix& layers, const glm::vec3& gravity);
 
   void Register(Rigidbody& rigidbody);
   void Unregister(Rigidbody& rigidbody);
@@ -60,9 +62,14 @@ class BodyPlacement {
   void TakeOut(PhysicsBody& body);
   btCollisionShape* LayOutParts(PhysicsBody& body, Rigidbody& rigidbody);
   void ApplySettings(PhysicsBody& body, const Rigidbody& rigidbody);
+  // Watches the transforms the entry now reads, and only those.
+  void Rewatch(PhysicsBody& body);
+  void Unwatch(PhysicsBody& body);
 
   BodyTable& bodies_;
   BulletWorld& bullet_;
+  TransformWatches& watches_;
+  JointSet& joints_;
   const LayerMatrix& layers_;
   const glm::vec3& gravity_;
   std::vector<Part> parts_;

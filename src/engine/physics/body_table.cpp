@@ -41,6 +41,7 @@ PhysicsBody& BodyTable::Create(BodyKind kind) {
   slot.body = std::make_unique<PhysicsBody>();
   slot.body->kind = kind;
   slot.body->handle = {index, slot.generation};
+  ++version_;
   return *slot.body;
 }
 
@@ -48,6 +49,7 @@ void BodyTable::Destroy(BodyHandle handle) {
   LW_ASSERT(Get(handle) != nullptr, "destroying a body that is not in the table");
   slots_[handle.index].body.reset();
   free_.push_back(handle.index);
+  ++version_;
 }
 
 PhysicsBody* BodyTable::Get(BodyHandle handle) const {

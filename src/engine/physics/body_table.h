@@ -56,13 +56,24 @@ struct PhysicsBody {
   bool moving = false;             // belongs to a rigid body, kinematic or not
   bool dynamic = false;            // a non-kinematic rigid body
   bool trigger = false;
+  // The serial of its collider when it has exactly one, else 0: quiet contacts are keyed by it.
+  std::uint64_t soleSerial = 0;
 
   // Pose last exchanged with the transform (after a write-back, the value read back).
   std::uint32_t seenChangeCount = 0;
   glm::vec3 seenPosition{0.0f};
   glm::quat seenRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 seenScale{1.0f};
+  // Velocity as the step began (for contacts); kept for bodies at rest, which do not change it.
   glm::vec3 stepStartVelocity{0.0f};
+
+  // The transforms this entry reads its pose from: its own and its parts'.
+  std::vector<Transform*> watched;
+  // The last step that looked at this entry for moves, that stepped it (awake or flagged as the
+  // step began) and that wrote its pose back: each visit happens once however it was found.
+  std::uint64_t listedStep = 0;
+  std::uint64_t steppedStep = 0;
+  std::uint64_t writtenStep = 0;
 };
 
 // The collider behind a part index that Bullet reports (compound child index), or nullptr.
@@ -86,6 +97,8 @@ class BodyTable {
 
   // Ties a Bullet object to its entry.
   void Tag(btCollisionObject& object, const PhysicsBody& body) const;
+  // Rises whenever an entry is created or destroyed.
+  std::uint64_t version() const { return version_; }
 
  private:
   struct Slot {
@@ -94,6 +107,7 @@ class BodyTable {
   };
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace loftwing::engine

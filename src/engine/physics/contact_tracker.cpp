@@ -22,6 +22,19 @@ glm::vec3 StepStartVelocity(const PhysicsBody& body) {
   return body.kind == BodyKind::Rigid ? body.stepStartVelocity : glm::vec3(0.0f);
 }
 
+// B's velocity minus A's as the step began, A being the side of the lower serial.
+glm::vec3 RelativeVelocity(const PhysicsBody& body0, const PhysicsBody& body1, bool swapped) {
+  const glm::vec3 relative = StepStartVelocity(body1) - StepStartVelocity(body0);
+  return swapped ? -relative : relative;
+}
+
+template <class Pairs, class Key>
+auto FindPair(Pairs& pairs, const Key& key) {
+  const auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                   [](const auto& pair, const Key& k) { return pair.key < k; });
+  return it != pairs.end() && it->key == key ? it : pairs.end();
+}
+
 // Calls `hook` on every live component of `object`; components added by a hook wait for the next.
 template <class Hook>
 void CallComponents(GameObject& object, Hook hook) {
@@ -69,11 +82,20 @@ ContactTracker::ContactTracker(const BodyTable& bodies, BulletWorld& bullet)
   flipped_.reserve(kReservePoints);
   current_.reserve(kReservePairs);
   previous_.reserve(kReservePairs);
+  dormant_.reserve(kReservePairs);
+  newlyDormant_.reserve(kReservePairs);
+  goneDormant_.reserve(kReservePairs);
+  merged_.reserve(kReservePairs);
+  dormantKeys_.reserve(kReservePairs);
 }
 
-void ContactTracker::Collect() {
+void ContactTracker::Collect(std::uint64_t step) {
+  collect_ = step;
   points_.clear();
   current_.clear();
+  newlyDormant_.clear();
+  goneDormant_.clear();
+  dormantCarried_ = 0;
   btCollisionDispatcher& dispatcher = bullet_.dispatcher();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
@@ -82,12 +104,114 @@ void ContactTracker::Collect() {
       continue;
     const PhysicsBody* body0 = bodies_.Of(manifold.getBody0());
     const PhysicsBody* body1 = bodies_.Of(manifold.getBody1());
-    if (body0 != nullptr && body1 != nullptr)
-      GatherManifold(manifold, *body0, *body1);
+    if (body0 == nullptr || body1 == nullptr)
+      continue;
+    Key key;
+    bool swapped = false;
+    if (QuietPair(manifold, *body0, *body1, key, swapped) && Carry(key, swapped, *body0, *body1))
+      continue;
+    GatherManifold(manifold, *body0, *body1);
   }
   std::sort(current_.begin(), current_.end(),
             [](const Pair& x, const Pair& y) { return x.key < y.key; });
   MergeRepeatedPairs();
+  SettleDormant();
+}
+
+bool ContactTracker::QuietPair(const btPersistentManifold& manifold, const PhysicsBody& body0,
+                               const PhysicsBody& body1, Key& key, bool& swapped) const {
+  if (manifold.getBody0()->isActive() || manifold.getBody1()->isActive())
+    return false;
+  const std::uint64_t a = body0.soleSerial;
+  const std::uint64_t b = body1.soleSerial;
+  // Asleep now but stepped in this step or the last: it may have fallen asleep in this very step,
+  // after Bullet updated its contacts.
+  if (a == 0 || b == 0 || body0.writtenStep + 1 >= collect_ || body1.writtenStep + 1 >= collect_)
+    return false;
+  bool touching = false;
+  for (int j = 0; j < manifold.getNumContacts() && !touching; ++j)
+    touching = manifold.getContactPoint(j).getDistance() <= kContactOffset;
+  if (!touching)
+    return false;
+  swapped = a > b;
+  key = swapped ? Key{b, a} : Key{a, b};
+  return true;
+}
+
+bool ContactTracker::Carry(const Key& key, bool swapped, const PhysicsBody& body0,
+                           const PhysicsBody& body1) {
+  if (const auto it = std::lower_bound(dormantKeys_.begin(), dormantKeys_.end(), key);
+      it != dormantKeys_.end() && *it == key) {
+    Pair& pair = dormant_[static_cast<std::size_t>(it - dormantKeys_.begin())];
+    if (pair.carried != collect_) {
+      pair.carried = collect_;
+      ++dormantCarried_;
+    }
+    return true;
+  }
+  // Touching at the last step and asleep since: it joins the carried set as gathering would have
+  // found it, dormant and without points.
+  const auto it = FindPair(previous_, key);
+  if (it == previous_.end())
+    return false;
+  it->carried = collect_;
+  Pair& pair = newlyDormant_.emplace_back(*it);
+  pair.dormant = true;
+  pair.first = 0;
+  pair.count = 0;
+  pair.impulse = glm::vec3(0.0f);
+  pair.relativeVelocity = RelativeVelocity(body0, body1, swapped);
+  pair.carried = collect_;
+  return true;
+}
+
+void ContactTracker::SettleDormant() {
+  std::size_t woken = 0;
+  if (!dormant_.empty()) {
+    for (Pair& pair : current_) {
+      if (const auto it = FindPair(dormant_, pair.key); it != dormant_.end()) {
+        pair.wasDormant = true;
+        it->carried = kLeft;
+        ++woken;
+      }
+    }
+  }
+  // Every carried pair seen again and none woken: the set stays as it is, unwalked.
+  const bool shrinks = woken > 0 || dormantCarried_ != dormant_.size();
+  if (shrinks) {
+    for (const Pair& pair : dormant_) {
+      if (pair.carried != collect_ && pair.carried != kLeft)
+        goneDormant_.push_back(pair);
+    }
+    std::erase_if(dormant_, [this](const Pair& pair) { return pair.carried != collect_; });
+  }
+  if (!newlyDormant_.empty())
+    AddDormant();
+  if (shrinks || !newlyDormant_.empty()) {
+    dormantKeys_.clear();
+    for (const Pair& pair : dormant_)
+      dormantKeys_.push_back(pair.key);
+  }
+}
+
+void ContactTracker::AddDormant() {
+  const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::sort(newlyDormant_.begin(), newlyDormant_.end(), byKey);
+  // Into a buffer of our own: std::inplace_merge would take a temporary one from the heap.
+  merged_.clear();
+  auto kept = dormant_.begin();
+  for (std::size_t i = 0; i < newlyDormant_.size(); ++i) {
+    const Pair& pair = newlyDormant_[i];
+    if ((i > 0 && newlyDormant_[i - 1].key == pair.key) ||
+        FindPair(current_, pair.key) != current_.end()) {
+      continue;
+    }
+    for (; kept != dormant_.end() && kept->key < pair.key; ++kept)
+      merged_.push_back(*kept);
+    merged_.push_back(pair);
+  }
+  merged_.insert(merged_.end(), kept, dormant_.end());
+  std::swap(dormant_, merged_);
 }
 
 void ContactTracker::GatherManifold(const btPersistentManifold& manifold, const PhysicsBody& body0,
@@ -140,15 +264,12 @@ ContactTracker::Pair& ContactTracker::PairFor(Collider& a, Collider& b, bool swa
   pair.colliderB = &b;
   pair.trigger = body0.trigger || body1.trigger;
   pair.first = static_cast<std::uint32_t>(points_.size());
-  const glm::vec3 relative = StepStartVelocity(body1) - StepStartVelocity(body0);
-  pair.relativeVelocity = swapped ? -relative : relative;
+  pair.relativeVelocity = RelativeVelocity(body0, body1, swapped);
   return pair;
 }
 
 bool ContactTracker::WasTouching(const Key& key) const {
-  const auto it = std::lower_bound(previous_.begin(), previous_.end(), key,
-                                   [](const Pair& pair, const Key& k) { return pair.key < k; });
-  return it != previous_.end() && it->key == key;
+  return FindPair(previous_, key) != previous_.end() || FindPair(dormant_, key) != dormant_.end();
 }
 
 void ContactTracker::MergeRepeatedPairs() {
@@ -182,13 +303,30 @@ void ContactTracker::MergeRepeatedPairs() {
 }
 
 void ContactTracker::Dispatch() {
+  // In key order over this step's pairs, the last step's, and carried pairs that ended asleep;
+  // pairs carried on asleep say nothing.
   std::size_t i = 0;
   std::size_t j = 0;
-  while (i < current_.size() || j < previous_.size()) {
-    if (j == previous_.size() || (i < current_.size() && current_[i].key < previous_[j].key)) {
-      Fire(Phase::Enter, current_[i++]);
+  std::size_t k = 0;
+  auto goes = [this](const Pair& before) {
+    if (before.carried != collect_)
+      Fire(Phase::Exit, before);
+  };
+  while (i < current_.size() || j < previous_.size() || k < goneDormant_.size()) {
+    if (k < goneDormant_.size() &&
+        (i == current_.size() || goneDormant_[k].key < current_[i].key) &&
+        (j == previous_.size() || goneDormant_[k].key < previous_[j].key)) {
+      Fire(Phase::Exit, goneDormant_[k++]);
+    } else if (j == previous_.size() ||
+               (i < current_.size() && current_[i].key < previous_[j].key)) {
+      const Pair& pair = current_[i++];
+      if (!pair.wasDormant) {
+        Fire(Phase::Enter, pair);
+      } else if (!pair.dormant) {
+        Fire(Phase::Stay, pair);
+      }
     } else if (i == current_.size() || previous_[j].key < current_[i].key) {
-      Fire(Phase::Exit, previous_[j++]);
+      goes(previous_[j++]);
     } else {
       if (!current_[i].dormant)
         Fire(Phase::Stay, current_[i]);

@@ -4,6 +4,10 @@
 // step's, and calls enter, stay or exit on the components of both sides: on each collider's object
 // and, for a part of a compound body, on the body's object too. The callbacks run after Bullet is
 // done, on copies, so they may destroy or deactivate objects, add bodies or cast rays.
+//
+// Pairs whose sides have both slept since before the last step cannot have changed (Bullet does
+// not look at them): they are carried from step to step in a set of their own, and cost a glance
+// at their manifold, not a place in the sort, until a side wakes or goes.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -28,7 +32,8 @@ class ContactTracker {
 
   ContactTracker(const BodyTable& bodies, BulletWorld& bullet);
 
-  void Collect();
+  // After step number `step` (counted by the body sync, which marks the bodies it stepped).
+  void Collect(std::uint64_t step);
   void Dispatch();
 
  private:
@@ -51,13 +56,26 @@ class ContactTracker {
     std::uint32_t count = 0;
     glm::vec3 relativeVelocity{0.0f};  // B's velocity minus A's at the start of the step
     glm::vec3 impulse{0.0f};           // on A
+    // Gathered again after sleeping in the carried set: it goes on rather than enters.
+    bool wasDormant = false;
+    // The collect that last carried it asleep (kLeft once it woke).
+    std::uint64_t carried = 0;
   };
+  static constexpr std::uint64_t kLeft = ~std::uint64_t{0};
 
   void GatherManifold(const btPersistentManifold& manifold, const PhysicsBody& body0,
                       const PhysicsBody& body1);
   Pair& PairFor(Collider& a, Collider& b, bool swapped, const PhysicsBody& body0,
                 const PhysicsBody& body1, std::size_t firstOfManifold);
   void MergeRepeatedPairs();
+  // The one pair of a manifold whose sides have slept since before the last step, when both sides
+  // are single colliders; such a pair is carried instead of gathered.
+  bool QuietPair(const btPersistentManifold& manifold, const PhysicsBody& body0,
+                 const PhysicsBody& body1, Key& key, bool& swapped) const;
+  bool Carry(const Key& key, bool swapped, const PhysicsBody& body0, const PhysicsBody& body1);
+  // Moves pairs in and out of the carried set once this step's pairs are known.
+  void SettleDormant();
+  void AddDormant();
   bool WasTouching(const Key& key) const;
   void Fire(Phase phase, const Pair& pair);
   void FireTrigger(Phase phase, Collider& self, Collider& other);
@@ -70,6 +88,15 @@ class ContactTracker {
   std::vector<ContactPoint> flipped_;
   std::vector<Pair> current_;
   std::vector<Pair> previous_;
+  // Pairs asleep on both sides, sorted by key, and this step's changes to them.
+  std::vector<Pair> dormant_;
+  std::vector<Pair> newlyDormant_;
+  std::vector<Pair> goneDormant_;
+  std::vector<Pair> merged_;
+  // The keys of dormant_, apart: the per-step lookups then stay within a few cache lines.
+  std::vector<Key> dormantKeys_;
+  std::uint64_t collect_ = 0;
+  std::size_t dormantCarried_ = 0;
 };
 
 }  // namespace loftwing::engine

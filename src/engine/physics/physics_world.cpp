@@ -12,9 +12,12 @@
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/joint_set.h"
 #include "engine/physics/pair_filter.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/transform_watches.h"
 
 namespace loftwing::engine {
 namespace {
@@ -25,12 +28,15 @@ bool ValidLayer(int layer) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
-    : bodies_(std::make_unique<BodyTable>()),
+PhysicsWorld::PhysicsWorld(const Time& time)
+    : watches_(std::make_unique<TransformWatches>()),
+      bodies_(std::make_unique<BodyTable>()),
       filter_(std::make_unique<PairFilter>(*bodies_)),
       bullet_(std::make_unique<BulletWorld>(*filter_)),
-      placement_(std::make_unique<BodyPlacement>(*bodies_, *bullet_, layers_, gravity_)),
-      sync_(std::make_unique<BodySync>(*bodies_, *bullet_, *placement_)),
+      joints_(std::make_unique<JointSet>(*bodies_, *bullet_)),
+      placement_(std::make_unique<BodyPlacement>(*bodies_, *bullet_, *watches_, *joints_, layers_,
+                                                 gravity_)),
+      sync_(std::make_unique<BodySync>(*bodies_, *bullet_, *placement_, *watches_, time)),
       contacts_(std::make_unique<ContactTracker>(*bodies_, *bullet_)),
       queries_(std::make_unique<PhysicsQueries>(*bodies_, *bullet_)) {
   InstallPartFilter();
@@ -39,6 +45,7 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
   // Components outliving the world (they normally go first) must not reach back into it.
+  joints_->DetachAll();
   for (std::size_t i = 0; i < bodies_->slotCount(); ++i) {
     if (PhysicsBody* body = bodies_->AtSlot(i); body != nullptr && body->kind == BodyKind::Rigid) {
       if (Rigidbody* rigidbody = body->rigidbody.get()) {
@@ -72,7 +79,7 @@ PhysicsBody* PhysicsWorld::Find(BodyHandle handle) const {
 PhysicsWorld& PhysicsWorld::Of(Runtime& runtime) {
   if (auto* world = runtime.GetSystem<PhysicsWorld>())
     return *world;
-  return runtime.AddSystem<PhysicsWorld>();
+  return runtime.AddSystem<PhysicsWorld>(runtime.time());
 }
 
 void PhysicsWorld::setGravity(const glm::vec3& gravity) {
@@ -131,11 +138,14 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
   if (!(fixedDeltaTime > 0.0f))
     return;
   sync_->BeforeStep(fixedDeltaTime);
+  joints_->BeforeStep();
   // One step of exactly the fixed length: no sub-steps, no interpolation.
   bullet_->world().stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
   sync_->AfterStep(fixedDeltaTime);
-  contacts_->Collect();
+  joints_->AfterStep();
+  contacts_->Collect(sync_->step());
   contacts_->Dispatch();
+  joints_->DispatchBreaks();
 }
 
 void PhysicsWorld::Register(Rigidbody& rigidbody) {
@@ -174,6 +184,28 @@ void PhysicsWorld::Forget(const Collider& collider) {
     return;
   *it = colliders_.back();
   colliders_.pop_back();
+}
+
+void PhysicsWorld::Register(Joint& joint) {
+  joint.world_ = this;
+  joints_->Register(joint);
+}
+
+void PhysicsWorld::Unregister(Joint& joint) {
+  joints_->Unregister(joint);
+  joint.world_ = nullptr;
+}
+
+void PhysicsWorld::JointChanged(Joint& joint) {
+  joints_->Changed(joint);
+}
+
+btTypedConstraint* PhysicsWorld::JointConstraint(const Joint& joint) const {
+  return joints_->ConstraintOf(joint);
+}
+
+void PhysicsWorld::Flag(BodyHandle body) {
+  watches_->Flag(body);
 }
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {

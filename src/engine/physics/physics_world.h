@@ -1,9 +1,11 @@
 #pragma once
 // The rigid-body world over Bullet, a frame system of the runtime. Each fixed step, after every
 // component's FixedUpdate, it takes moved transforms into the bodies, applies the summed forces,
-// steps Bullet once by the fixed step, damps, writes the poses back, and then calls the contact and
-// trigger callbacks found in that step. Left-handed, y up, gravity (0, -9.81, 0) by default.
-// Stay callbacks pause while both sides sleep; a collider destroyed while touching gets no exit.
+// forms waiting joints, steps Bullet once by the fixed step, damps, writes the poses back, breaks
+// overloaded joints, and then calls the contact, trigger and joint-break callbacks found in that
+// step. Bodies at rest and untouched cost next to nothing. Left-handed, y up, gravity
+// (0, -9.81, 0) by default. Stay callbacks pause while both sides sleep; a collider destroyed
+// while touching gets no exit.
 //
 //   PhysicsWorld& world = PhysicsWorld::Of(runtime);
 //   if (auto hit = world.Raycast(origin, direction)) { ... hit->collider ... }
@@ -22,6 +24,8 @@
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_query.h"
 
+class btTypedConstraint;
+
 namespace loftwing::engine {
 
 class BodyTable;
@@ -31,19 +35,20 @@ struct PhysicsBody;
 class BodyPlacement;
 class BodySync;
 class ContactTracker;
+class JointSet;
 class PhysicsQueries;
+class TransformWatches;
 
 class PhysicsWorld final : public FrameSystem {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  PhysicsWorld();
+  explicit PhysicsWorld(const Time& time);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The runtime's world, added on first use. Apps add it at start-up, before frames run (adding a
-  // system from inside another system's hook would change the list the runtime is walking).
+  // The runtime's world, added on first use.
   static PhysicsWorld& Of(Runtime& runtime);
 
   glm::vec3 gravity() const { return gravity_; }
@@ -72,11 +77,13 @@ class PhysicsWorld final : public FrameSystem {
   int OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask,
                     QueryTriggerInteraction triggers, std::vector<Ref<Collider>>& colliders) const;
 
+  SystemOrder order() const override { return SystemOrder::Physics; }
   void FixedStep(float fixedDeltaTime) override;
 
  private:
   friend class Rigidbody;
   friend class Collider;
+  friend class Joint;
 
   void Register(Rigidbody& rigidbody);
   void Unregister(Rigidbody& rigidbody);
@@ -87,13 +94,21 @@ class PhysicsWorld final : public FrameSystem {
   PhysicsBody* Find(BodyHandle handle) const;
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
   void Forget(const Collider& collider);
+  void Flag(BodyHandle body);
+  void Register(Joint& joint);
+  void Unregister(Joint& joint);
+  void JointChanged(Joint& joint);
+  btTypedConstraint* JointConstraint(const Joint& joint) const;
 
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers_ = true;
   LayerMatrix layers_;
+  // Outlives every entry that watches a transform through it.
+  std::unique_ptr<TransformWatches> watches_;
   std::unique_ptr<BodyTable> bodies_;
   std::unique_ptr<PairFilter> filter_;
   std::unique_ptr<BulletWorld> bullet_;
+  std::unique_ptr<JointSet> joints_;
   std::unique_ptr<BodyPlacement> placement_;
   std::unique_ptr<BodySync> sync_;
   std::unique_ptr<ContactTracker> contacts_;

@@ -104,7 +104,14 @@ glm::vec3 Rigidbody::centerOfMass() const {
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
   const PhysicsBody* b = body();
-  return b != nullptr ? ToGlm(b->rigid()->getCenterOfMassPosition()) : transform().position();
+  if (b == nullptr)
+    return transform().position();
+  // Moved by a script since the last step, the body is still where Bullet left it: a push at a
+  // point must turn it about the centre where the object now is.
+  const Transform& t = transform();
+  if (t.changeCount() != b->seenChangeCount)
+    return t.position() + t.rotation() * ToGlm(b->objectToBody.getOrigin());
+  return ToGlm(b->rigid()->getCenterOfMassPosition());
 }
 
 glm::vec3 Rigidbody::inertiaTensor() const {
@@ -164,6 +171,9 @@ void Rigidbody::Sleep() {
   bt.setLinearVelocity(btVector3(0, 0, 0));
   bt.setAngularVelocity(btVector3(0, 0, 0));
   bt.setActivationState(ISLAND_SLEEPING);
+  // Bullet no longer has it awake; the next step still has to see it stopped.
+  world_->Flag(body_);
+  transform().ClearStepMotion();
 }
 
 void Rigidbody::WakeUp() {

@@ -3,6 +3,8 @@
 // their own) form one shape whose centre of mass and inertia follow from their volumes. Each fixed
 // step the world moves the body to its transform when a script moved the object, applies the forces
 // summed since the last step (see force_mode.h), integrates, damps, and writes the pose back.
+// Frames between steps draw it between its last two poses (Transform::renderedPosition); the
+// transform itself holds the last step's pose.
 //
 // Damping is the engine's own, applied once per step of length dt after integration:
 //   v <- v * max(0, 1 - drag * dt)        w <- w * max(0, 1 - angularDrag * dt)
@@ -76,6 +78,7 @@ class Rigidbody final : public Component {
   friend class PhysicsWorld;
   friend class BodyPlacement;
   friend class BodySync;
+  friend class JointSet;
 
   // What AddForce and AddTorque summed since the last step, one slot per ForceMode.
   struct Accumulated {

@@ -53,10 +53,16 @@ float Font::Advance(int glyph) const {
   return static_cast<float>(advance);
 }
 
-float Font::Kerning(int glyph, int nextGlyph) const {
+float Font::Kerning(int glyph, int nextGlyph) {
   if (!hasKerning_)
     return 0.0f;
-  return static_cast<float>(stbtt_GetGlyphKernAdvance(info_.get(), glyph, nextGlyph));
+  const std::uint64_t pair = (std::uint64_t{static_cast<std::uint32_t>(glyph)} << 32) |
+                             std::uint64_t{static_cast<std::uint32_t>(nextGlyph)};
+  if (const auto found = kerning_.find(pair); found != kerning_.end())
+    return found->second;
+  const auto units = static_cast<float>(stbtt_GetGlyphKernAdvance(info_.get(), glyph, nextGlyph));
+  kerning_.emplace(pair, units);
+  return units;
 }
 
 void Font::Rasterize(int glyph, float scale, GlyphBitmap& out) const {

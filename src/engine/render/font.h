@@ -1,6 +1,7 @@
 #pragma once
 // One TrueType/OpenType font file read by stb_truetype: glyph lookup, metrics and rasterisation.
-// Sizes are em sizes in pixels, as font sizes are usually given.
+// Sizes are em sizes in pixels, as font sizes are usually given. Glyph indices and kerning pairs
+// are remembered once looked up: stb_truetype searches its tables anew on every call.
 
 #include <cstdint>
 #include <filesystem>
@@ -41,7 +42,7 @@ class Font {
   int GlyphIndex(char32_t codepoint);
   // Unscaled font units; multiply by a scale.
   float Advance(int glyph) const;
-  float Kerning(int glyph, int nextGlyph) const;
+  float Kerning(int glyph, int nextGlyph);
   float ascent() const { return ascent_; }
   float descent() const { return descent_; }  // negative
   float lineGap() const { return lineGap_; }
@@ -52,6 +53,9 @@ class Font {
   std::vector<unsigned char> data_;
   std::unique_ptr<stbtt_fontinfo> info_;
   std::unordered_map<char32_t, int> glyphs_;
+  // Font units by glyph pair (first glyph in the high half); scaling is left to the caller, so one
+  // table serves every size.
+  std::unordered_map<std::uint64_t, float> kerning_;
   float ascent_ = 0.0f;
   float descent_ = 0.0f;
   float lineGap_ = 0.0f;

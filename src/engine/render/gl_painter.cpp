@@ -225,12 +225,16 @@ void GlPainter::Flush() {
   const glm::vec2 size = canvasSize();
   if (!vertices_.empty() && size.x > 0.0f && size.y > 0.0f) {
     if (atlas_.dirtyLast() > atlas_.dirtyFirst()) {
+      const auto start = std::chrono::steady_clock::now();
       gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
       gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
       gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas_.dirtyFirst(), GlyphAtlas::kSize,
                         atlas_.dirtyLast() - atlas_.dirtyFirst(), GL_RED, GL_UNSIGNED_BYTE,
                         atlas_.pixels().data() + atlas_.dirtyFirst() * GlyphAtlas::kSize);
       atlas_.MarkUploaded();
+      atlasUploads_.count += 1;
+      atlasUploads_.time += std::chrono::duration_cast<std::chrono::nanoseconds>(
+          std::chrono::steady_clock::now() - start);
     }
     gl_.Viewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     gl_.Disable(GL_DEPTH_TEST);

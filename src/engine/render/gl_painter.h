@@ -2,6 +2,7 @@
 // The OpenGL 2D painter: collects the frame's shapes, images and glyphs into one vertex buffer and
 // draws them in order at Flush, breaking batches only where the texture or the clip changes.
 
+#include <chrono>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -28,6 +29,13 @@ class GlPainter final : public PainterBase {
 
   // Draws everything painted since the last flush over the current framebuffer.
   void Flush();
+
+  // Uploads of new glyph rows to the atlas texture during flushes, and the time spent in them.
+  struct AtlasUploads {
+    int count = 0;
+    std::chrono::nanoseconds time{0};
+  };
+  const AtlasUploads& atlasUploads() const { return atlasUploads_; }
 
  protected:
   void OnImageCreated(ImageId image, int width, int height,
@@ -66,6 +74,7 @@ class GlPainter final : public PainterBase {
   GLuint white_ = 0;
   GLuint atlasTexture_ = 0;
   GlyphAtlas atlas_;
+  AtlasUploads atlasUploads_;
   std::vector<GLuint> textures_;  // ImageId value - 1
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;

@@ -8,9 +8,13 @@
 namespace loftwing::engine {
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
-  const std::size_t a = std::hash<const void*>()(k.font);
-  return a ^ (static_cast<std::size_t>(k.glyph) * 0x9E3779B97F4A7C15ull) ^
-         (static_cast<std::size_t>(k.pixelSize) << 48);
+  // Mixed in 64 bits whatever the width of size_t (32 bits on wasm and 32-bit Android), then
+  // folded down to it.
+  const std::uint64_t glyphAndSize = (std::uint64_t{static_cast<std::uint32_t>(k.glyph)} << 32) |
+                                     std::uint64_t{static_cast<std::uint32_t>(k.pixelSize)};
+  const std::uint64_t mixed =
+      (glyphAndSize * 0x9E3779B97F4A7C15ull) ^ std::uint64_t{std::hash<const void*>()(k.font)};
+  return static_cast<std::size_t>(mixed ^ (mixed >> 32));
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, int glyph, int pixelSize) {

@@ -8,7 +8,8 @@ namespace loftwing::engine {
 void MeshRenderer::Collect(RenderCollector& collector) {
   if (mesh == nullptr)
     return;
-  collector.AddMesh(*mesh, transform().localToWorldMatrix(), material, castShadows, receiveShadows);
+  collector.AddMesh(*mesh, transform().renderedLocalToWorldMatrix(), material, castShadows,
+                    receiveShadows);
 }
 
 }  // namespace loftwing::engine

@@ -10,8 +10,8 @@ namespace loftwing::engine {
 class MeshRenderer : public Renderable {
  public:
   MeshRenderer() = default;
-  MeshRenderer(MeshPtr mesh, const Material& material)
-      : mesh(std::move(mesh)), material(material) {}
+  MeshRenderer(MeshPtr drawnMesh, const Material& drawnWith)
+      : mesh(std::move(drawnMesh)), material(drawnWith) {}
 
   MeshPtr mesh;
   Material material;

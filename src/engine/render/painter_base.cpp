@@ -69,6 +69,7 @@ void PainterBase::ResetState() {
   clips_.clear();
   opacities_.resize(1);
   transforms_.resize(1);
+  layout_.EndFrame();
 }
 
 PaintRect PainterBase::clip() const {

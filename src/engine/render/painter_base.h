@@ -38,8 +38,11 @@ class PainterBase : public Painter2D {
   ImageId LoadImage(std::string_view resourcePath) final;
   glm::ivec2 ImageSize(ImageId image) const final;
 
-  // Called once the frame's drawing is done; pushes left unbalanced are dropped.
+  // Called once the frame's drawing is done; pushes left unbalanced are dropped, and the shapes of
+  // texts not drawn this frame are forgotten.
   void ResetState();
+  // How many texts were shaped from scratch so far (unchanged texts reuse their shape).
+  std::uint64_t textShapeCount() const { return layout_.shapeCount(); }
 
  protected:
   const glm::mat3& transform() const { return transforms_.back(); }

@@ -52,7 +52,7 @@ void ParticleSystem::Play() {
     std::sort(emission.bursts.begin(), emission.bursts.end(),
               [](const Burst& a, const Burst& b) { return a.time < b.time; });
   }
-  lastEmitterPosition_ = transform().position();
+  lastEmitterPosition_ = transform().renderedPosition();
   playing_ = true;
   emitting_ = true;
 }
@@ -79,8 +79,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Spawn(int count) {
-  const Transform& t = transform();
   const bool world = main.simulationSpace == SimulationSpace::World;
+  // From where the emitter is drawn, so that a trail of particles behind a moving body is smooth.
+  const glm::mat4 toWorld = world ? transform().renderedLocalToWorldMatrix() : glm::mat4(1.0f);
+  const glm::quat turn = world ? transform().renderedRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   const float coneTan = std::tan(glm::radians(std::clamp(shape.angle, 0.0f, 89.0f)));
   for (int i = 0; i < count; ++i) {
     if (static_cast<int>(particles_.size()) >= main.maxParticles)
@@ -108,8 +110,8 @@ void ParticleSystem::Spawn(int count) {
     p.velocity = direction * Pick(random_, main.startSpeed);
     p.position = local;
     if (world) {
-      p.position = t.TransformPoint(local);
-      p.velocity = t.TransformDirection(p.velocity);
+      p.position = glm::vec3(toWorld * glm::vec4(local, 1.0f));
+      p.velocity = turn * p.velocity;
     }
     p.age = 0.0f;
     p.lifetime = std::max(Pick(random_, main.startLifetime), 1e-3f);
@@ -129,7 +131,7 @@ void ParticleSystem::Simulate(float deltaTime) {
   if (emitting_) {
     cycleTime_ += deltaTime;
     timeCarry_ += deltaTime * std::max(emission.rateOverTime, 0.0f);
-    const glm::vec3 position = transform().position();
+    const glm::vec3 position = transform().renderedPosition();
     distanceCarry_ +=
         glm::length(position - lastEmitterPosition_) * std::max(emission.rateOverDistance, 0.0f);
     lastEmitterPosition_ = position;
@@ -196,7 +198,7 @@ void ParticleSystem::Collect(RenderCollector& collector) {
   if (particles_.empty())
     return;
   const bool local = main.simulationSpace == SimulationSpace::Local;
-  const glm::mat4 toWorld = local ? transform().localToWorldMatrix() : glm::mat4(1.0f);
+  const glm::mat4 toWorld = local ? transform().renderedLocalToWorldMatrix() : glm::mat4(1.0f);
   for (const Particle& p : particles_) {
     const float t = p.age / p.lifetime;
     const float size = p.size * sizeOverLifetime.Evaluate(t, 1.0f);

@@ -38,8 +38,8 @@ void RenderSystem::GatherCamera() {
   }
   const Transform& t = camera->transform();
   const glm::vec2 size(frame_.drawableSize);
-  frame_.camera.position = t.position();
-  frame_.camera.rotation = t.rotation();
+  frame_.camera.position = t.renderedPosition();
+  frame_.camera.rotation = t.renderedRotation();
   frame_.camera.fieldOfView = camera->fieldOfView;
   frame_.camera.nearClip = camera->nearClipPlane;
   frame_.camera.farClip = camera->farClipPlane;
@@ -53,7 +53,7 @@ void RenderSystem::GatherSun() {
   if (sun == nullptr || !sun->enabled())
     return;
   frame_.sun.present = true;
-  frame_.sun.direction = sun->transform().forward();
+  frame_.sun.direction = sun->transform().renderedForward();
   frame_.sun.color = sun->color;
   frame_.sun.intensity = sun->intensity;
   frame_.sun.shadows = sun->shadows;

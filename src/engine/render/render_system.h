@@ -31,6 +31,7 @@ class RenderSystem final : public FrameSystem {
   void Add(Renderable& renderable);
   void Remove(Renderable& renderable);
 
+  SystemOrder order() const override { return SystemOrder::Render; }
   void Render() override;
   void EndFrame() override;
 

@@ -42,55 +42,72 @@ bool IsSpace(char32_t c) {
 
 }  // namespace
 
-void TextLayout::Shape(std::span<const TextSpan> spans, const TextStyle& style) {
-  chars_.clear();
+const ShapedText& TextLayout::Shaped(std::span<const TextSpan> spans, const TextStyle& style,
+                                     float maxWidth) {
+  const ShapedTextCache::Slot slot =
+      shapes_.Acquire({spans, style.font, style.size, style.wrap, maxWidth});
+  if (slot.fresh) {
+    Shape(spans, style, slot.text);
+    BreakLines(style, maxWidth, slot.text);
+  }
+  return slot.text;
+}
+
+void TextLayout::Shape(std::span<const TextSpan> spans, const TextStyle& style, ShapedText& out) {
+  std::vector<ShapedChar>& chars = out.chars;
+  chars.clear();
   Font* main = fonts_.Get(style.font);
   // Without any font the text still takes room, so layouts keep their shape.
   const float fallbackAdvance = style.size * 0.5f;
   if (main != nullptr) {
     const float scale = main->ScaleForSize(style.size);
-    ascent_ = main->ascent() * scale;
-    descent_ = main->descent() * scale;
-    lineHeight_ = (main->ascent() - main->descent() + main->lineGap()) * scale;
+    out.ascent = main->ascent() * scale;
+    out.descent = main->descent() * scale;
+    out.lineHeight = (main->ascent() - main->descent() + main->lineGap()) * scale;
   } else {
-    ascent_ = style.size * 0.8f;
-    descent_ = -style.size * 0.2f;
-    lineHeight_ = style.size * 1.2f;
+    out.ascent = style.size * 0.8f;
+    out.descent = -style.size * 0.2f;
+    out.lineHeight = style.size * 1.2f;
   }
-  for (const TextSpan& span : spans) {
-    for (std::size_t i = 0; i < span.text.size();) {
-      const char32_t codepoint = NextCodepoint(span.text, i);
+  for (std::size_t spanIndex = 0; spanIndex < spans.size(); ++spanIndex) {
+    const std::string_view text = spans[spanIndex].text;
+    for (std::size_t i = 0; i < text.size();) {
+      const char32_t codepoint = NextCodepoint(text, i);
       if (codepoint == U'\r')
         continue;
       const FontLibrary::Resolved resolved = fonts_.Resolve(style.font, codepoint);
       float advance = fallbackAdvance;
+      float scale = 0.0f;
       if (resolved.face != nullptr) {
-        advance = resolved.face->Advance(resolved.glyph) * resolved.face->ScaleForSize(style.size);
+        scale = resolved.face->ScaleForSize(style.size);
+        advance = resolved.face->Advance(resolved.glyph) * scale;
       }
       if (codepoint == U'\n')
         advance = 0.0f;
-      chars_.push_back({codepoint, resolved.face, resolved.glyph, advance, span.color});
+      chars.push_back({codepoint, resolved.face, resolved.glyph, advance, scale,
+                       static_cast<std::uint32_t>(spanIndex)});
     }
   }
-  for (std::size_t i = 0; i + 1 < chars_.size(); ++i) {
-    Char& a = chars_[i];
-    const Char& b = chars_[i + 1];
-    if (a.face != nullptr && a.face == b.face) {
-      a.advance += a.face->Kerning(a.glyph, b.glyph) * a.face->ScaleForSize(style.size);
-    }
+  for (std::size_t i = 0; i + 1 < chars.size(); ++i) {
+    ShapedChar& a = chars[i];
+    const ShapedChar& b = chars[i + 1];
+    if (a.face != nullptr && a.face == b.face)
+      a.advance += a.face->Kerning(a.glyph, b.glyph) * a.scale;
   }
 }
 
-void TextLayout::BreakLines(const TextStyle& style, float maxWidth) {
-  lines_.clear();
+void TextLayout::BreakLines(const TextStyle& style, float maxWidth, ShapedText& text) {
+  const std::vector<ShapedChar>& chars = text.chars;
+  std::vector<ShapedLine>& lines = text.lines;
+  lines.clear();
   std::size_t begin = 0;
-  while (begin <= chars_.size()) {
+  while (begin <= chars.size()) {
     float width = 0.0f;
-    std::size_t breakAt = chars_.size();   // where the line ends
-    std::size_t next = chars_.size() + 1;  // where the next line starts
-    std::size_t lastSpace = chars_.size();
-    for (std::size_t i = begin; i < chars_.size(); ++i) {
-      const Char& c = chars_[i];
+    std::size_t breakAt = chars.size();   // where the line ends
+    std::size_t next = chars.size() + 1;  // where the next line starts
+    std::size_t lastSpace = chars.size();
+    for (std::size_t i = begin; i < chars.size(); ++i) {
+      const ShapedChar& c = chars[i];
       if (c.codepoint == U'\n') {
         breakAt = i;
         next = i + 1;
@@ -99,7 +116,7 @@ void TextLayout::BreakLines(const TextStyle& style, float maxWidth) {
       if (IsSpace(c.codepoint))
         lastSpace = i;
       if (style.wrap && !IsSpace(c.codepoint) && width + c.advance > maxWidth &&
-          lastSpace != chars_.size() && lastSpace > begin) {
+          lastSpace != chars.size() && lastSpace > begin) {
         breakAt = lastSpace;
         next = lastSpace + 1;
         break;
@@ -108,37 +125,37 @@ void TextLayout::BreakLines(const TextStyle& style, float maxWidth) {
     }
     // Trailing spaces take no room at the end of a line.
     std::size_t end = breakAt;
-    while (end > begin && IsSpace(chars_[end - 1].codepoint))
+    while (end > begin && IsSpace(chars[end - 1].codepoint))
       --end;
     float drawn = 0.0f;
     for (std::size_t i = begin; i < end; ++i)
-      drawn += chars_[i].advance;
-    lines_.push_back({begin, end, drawn});
-    if (next > chars_.size())
+      drawn += chars[i].advance;
+    lines.push_back({begin, end, drawn});
+    if (next > chars.size())
       break;
     begin = next;
   }
 }
 
-glm::vec2 TextLayout::Size(const TextStyle& style) const {
+glm::vec2 TextLayout::Size(const ShapedText& text, const TextStyle& style) {
   float width = 0.0f;
-  for (const Line& line : lines_)
+  for (const ShapedLine& line : text.lines)
     width = std::max(width, line.width);
-  const float lines = static_cast<float>(lines_.size());
-  const float height = ascent_ - descent_ + (lines - 1.0f) * lineHeight_ * style.lineSpacing;
+  const float lines = static_cast<float>(text.lines.size());
+  const float height =
+      text.ascent - text.descent + (lines - 1.0f) * text.lineHeight * style.lineSpacing;
   return {width, height};
 }
 
 glm::vec2 TextLayout::Measure(std::span<const TextSpan> spans, const TextStyle& style,
                               float maxWidth) {
-  Shape(spans, style);
-  BreakLines(style, maxWidth);
-  return Size(style);
+  return Size(Shaped(spans, style, maxWidth), style);
 }
 
 glm::vec2 TextLayout::Layout(std::span<const TextSpan> spans, const TextStyle& style,
                              const PaintRect& rect) {
-  const glm::vec2 size = Measure(spans, style, rect.width());
+  const ShapedText& text = Shaped(spans, style, rect.width());
+  const glm::vec2 size = Size(text, style);
   glyphs_.clear();
   float top = rect.max.y;
   switch (style.verticalAlign) {
@@ -151,22 +168,20 @@ glm::vec2 TextLayout::Layout(std::span<const TextSpan> spans, const TextStyle& s
       top = rect.min.y + size.y;
       break;
   }
-  float baseline = top - ascent_;
-  for (const Line& line : lines_) {
+  float baseline = top - text.ascent;
+  for (const ShapedLine& line : text.lines) {
     float x = rect.min.x;
     if (style.align == TextAlign::Center)
       x += (rect.width() - line.width) * 0.5f;
     if (style.align == TextAlign::Right)
       x += rect.width() - line.width;
     for (std::size_t i = line.begin; i < line.end; ++i) {
-      const Char& c = chars_[i];
-      if (c.face != nullptr && c.glyph != 0 && !IsSpace(c.codepoint)) {
-        glyphs_.push_back(
-            {c.face, c.glyph, {x, baseline}, c.face->ScaleForSize(style.size), c.color});
-      }
+      const ShapedChar& c = text.chars[i];
+      if (c.face != nullptr && c.glyph != 0 && !IsSpace(c.codepoint))
+        glyphs_.push_back({c.face, c.glyph, {x, baseline}, c.scale, spans[c.span].color});
       x += c.advance;
     }
-    baseline -= lineHeight_ * style.lineSpacing;
+    baseline -= text.lineHeight * style.lineSpacing;
   }
   return size;
 }

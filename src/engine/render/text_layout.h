@@ -1,13 +1,17 @@
 #pragma once
 // Lays rich text out into glyph positions: UTF-8 decoding, font fallback, kerning, wrapping at
 // spaces, explicit line breaks and alignment in a rectangle. Shared by every painter, so that what
-// the recording painter measures in tests is what the screen shows.
+// the recording painter measures in tests is what the screen shows. A text drawn again with the
+// same shape inputs is placed from its cached shape (shaped_text_cache.h) instead of being shaped
+// anew.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "engine/render/font_library.h"
 #include "engine/render/painter_2d.h"
+#include "engine/render/shaped_text_cache.h"
 
 namespace loftwing::engine {
 
@@ -30,31 +34,20 @@ class TextLayout {
 
   const std::vector<LaidGlyph>& glyphs() const { return glyphs_; }
 
- private:
-  struct Char {
-    char32_t codepoint;
-    Font* face;
-    int glyph;
-    float advance;  // pixels, kerning with the next character included
-    Color color;
-  };
-  struct Line {
-    std::size_t begin;
-    std::size_t end;  // one past the last character drawn
-    float width;
-  };
+  // Ends a frame of drawing: shapes no text used during it are forgotten.
+  void EndFrame() { shapes_.EndFrame(); }
+  // How many times a text was shaped from scratch so far.
+  std::uint64_t shapeCount() const { return shapes_.misses(); }
 
-  void Shape(std::span<const TextSpan> spans, const TextStyle& style);
-  void BreakLines(const TextStyle& style, float maxWidth);
-  glm::vec2 Size(const TextStyle& style) const;
+ private:
+  const ShapedText& Shaped(std::span<const TextSpan> spans, const TextStyle& style, float maxWidth);
+  void Shape(std::span<const TextSpan> spans, const TextStyle& style, ShapedText& out);
+  static void BreakLines(const TextStyle& style, float maxWidth, ShapedText& text);
+  static glm::vec2 Size(const ShapedText& text, const TextStyle& style);
 
   FontLibrary& fonts_;
-  std::vector<Char> chars_;
-  std::vector<Line> lines_;
+  ShapedTextCache shapes_;
   std::vector<LaidGlyph> glyphs_;
-  float ascent_ = 0.0f;
-  float descent_ = 0.0f;
-  float lineHeight_ = 0.0f;
 };
 
 }  // namespace loftwing::engine

@@ -13,7 +13,7 @@ void TrailRenderer::LateUpdate() {
   const double now = runtime().time().time();
   while (!points_.empty() && now - points_.front().born >= time)
     points_.pop_front();
-  head_ = transform().position();
+  head_ = transform().renderedPosition();
   hasHead_ = emitting;
   if (!emitting)
     return;

@@ -53,6 +53,7 @@ class TweenManager final : public FrameSystem {
     return result;
   }
 
+  SystemOrder order() const override { return SystemOrder::Tweens; }
   void Animate(float deltaTime) override;
 
  private:

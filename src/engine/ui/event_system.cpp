@@ -15,41 +15,86 @@
 namespace loftwing::engine {
 namespace {
 
-// World matrices are carried down the tree; the layout is fresh while events are routed.
-Graphic* RaycastObject(GameObject& object, const glm::mat4& parentWorld, glm::vec2 screen,
-                       CanvasGroup::State groups) {
-  if (!object.activeInHierarchy() || object.destroyRequested())
-    return nullptr;
-  groups = CanvasGroup::Apply(object, groups);
-  const glm::mat4 world = parentWorld * object.transform().localMatrix();
-  const RectTransform* rect = RectTransform::Of(object);
-  std::optional<glm::vec2> local;
-  auto localPoint = [&] {
-    if (!local)
-      local = glm::vec2(glm::inverse(world) * glm::vec4(screen, 0.0f, 1.0f));
-    return *local;
-  };
-  const RectMask* mask = object.GetComponent<RectMask>();
-  if (rect != nullptr && mask != nullptr && mask->enabled() &&
-      !rect->rect().Contains(localPoint())) {
-    return nullptr;
-  }
-  const auto& children = object.transform().children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Graphic* hit = RaycastObject((*it)->gameObject(), world, screen, groups))
-      return hit;
-  }
-  if (!groups.blocksRaycasts || rect == nullptr)
-    return nullptr;
-  const auto& components = object.components();
-  for (auto it = components.rbegin(); it != components.rend(); ++it) {
-    auto* graphic = dynamic_cast<Graphic*>(it->get());
-    if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget &&
-        graphic->HitLocal(localPoint())) {
-      return graphic;
+// A graphic under the pointer and where it stands in the drawing order.
+struct Hit {
+  Graphic* graphic = nullptr;
+  std::size_t canvas = 0;                // in UiSystem::canvases(), the last one drawn on top
+  std::vector<const Transform*> branch;  // from its root canvas's transform down to its own
+  std::size_t component = 0;             // among its object's components
+};
+
+// Whether `graphic` takes the pointer at `screen`: under a root canvas, nothing on the way down
+// being destroyed, every mask on the way (its own object's included) holding the point, its
+// canvas groups blocking raycasts and its own hit test passing. The layout is fresh while events
+// are routed.
+std::optional<Hit> Check(Graphic& graphic, glm::vec2 screen, const std::vector<Canvas*>& canvases) {
+  GameObject& object = graphic.gameObject();
+  if (RectTransform::Of(object) == nullptr)
+    return std::nullopt;
+  Hit hit;
+  hit.graphic = &graphic;
+  std::size_t rootDepth = 0;
+  bool underCanvas = false;
+  for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+    hit.branch.push_back(t);
+    if (t->gameObject().GetComponent<Canvas>() != nullptr) {
+      rootDepth = hit.branch.size();
+      underCanvas = true;
     }
   }
-  return nullptr;
+  if (!underCanvas)
+    return std::nullopt;
+  hit.branch.resize(rootDepth);
+  std::reverse(hit.branch.begin(), hit.branch.end());
+  const GameObject& root = hit.branch.front()->gameObject();
+  const auto canvas = std::find_if(canvases.rbegin(), canvases.rend(),
+                                   [&root](const Canvas* c) { return &c->gameObject() == &root; });
+  if (canvas == canvases.rend())
+    return std::nullopt;
+  hit.canvas = static_cast<std::size_t>(canvases.rend() - canvas) - 1;
+  if (!CanvasGroup::Resolve(object).blocksRaycasts)
+    return std::nullopt;
+
+  // World matrices built from the canvas down, as the drawing does.
+  const Transform* above = hit.branch.front()->parent();
+  glm::mat4 world = above != nullptr ? above->localToWorldMatrix() : glm::mat4(1.0f);
+  glm::vec2 local(0.0f);
+  for (const Transform* t : hit.branch) {
+    const GameObject& node = t->gameObject();
+    if (node.destroyRequested())
+      return std::nullopt;
+    world = world * t->localMatrix();
+    const RectTransform* rect = RectTransform::Of(node);
+    const RectMask* mask = node.GetComponent<RectMask>();
+    const bool clips = rect != nullptr && mask != nullptr && mask->enabled();
+    if (clips || t == hit.branch.back())
+      local = glm::vec2(glm::inverse(world) * glm::vec4(screen, 0.0f, 1.0f));
+    if (clips && !rect->rect().Contains(local))
+      return std::nullopt;
+  }
+  if (!graphic.HitLocal(local))
+    return std::nullopt;
+  const auto& components = object.components();
+  hit.component = static_cast<std::size_t>(
+      std::find_if(components.begin(), components.end(),
+                   [&graphic](const auto& c) { return c.get() == &graphic; }) -
+      components.begin());
+  return hit;
+}
+
+// Whether `a` is drawn over `b`: a later canvas, a later sibling branch, a child over its parent,
+// a later component on the same object.
+bool DrawnOver(const Hit& a, const Hit& b) {
+  if (a.canvas != b.canvas)
+    return a.canvas > b.canvas;
+  const std::size_t common = std::min(a.branch.size(), b.branch.size());
+  for (std::size_t i = 1; i < common; ++i) {
+    if (a.branch[i] != b.branch[i])
+      return a.branch[i]->GetSiblingIndex() > b.branch[i]->GetSiblingIndex();
+  }
+  if (a.branch.size() != b.branch.size())
+    return a.branch.size() > b.branch.size();
+  return a.component > b.component;
 }
 
 template <class Handler>
@@ -97,16 +142,19 @@ void Send(const Ref<GameObject>& target, Call call) {
 
 }  // namespace
 
-Graphic* EventSystem::Raycast(glm::vec2 screenPoint) const {
+Graphic* EventSystem::Raycast(glm::vec2 screenPoint) {
+  candidates_.clear();
+  targets_.Candidates(screenPoint, candidates_);
+  if (candidates_.empty())
+    return nullptr;
   const std::vector<Canvas*> canvases = ui_.canvases();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    GameObject& root = (*it)->gameObject();
-    const Transform* above = root.transform().parent();
-    const glm::mat4 world = above != nullptr ? above->localToWorldMatrix() : glm::mat4(1.0f);
-    if (Graphic* hit = RaycastObject(root, world, screenPoint, CanvasGroup::Above(root)))
-      return hit;
+  std::optional<Hit> top;
+  for (Graphic* graphic : candidates_) {
+    std::optional<Hit> hit = Check(*graphic, screenPoint, canvases);
+    if (hit && (!top || DrawnOver(*hit, *top)))
+      top = std::move(hit);
   }
-  return nullptr;
+  return top ? top->graphic : nullptr;
 }
 
 EventSystem::Press* EventSystem::Find(int pointerId) {

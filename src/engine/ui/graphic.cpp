@@ -1,7 +1,10 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace loftwing::engine {
 
@@ -24,6 +27,15 @@ void Graphic::Awake() {
   if (rectTransform() == nullptr) {
     Log::Error("[UI] \"" + gameObject().name() + "\" has a graphic but no rect transform");
   }
+}
+
+void Graphic::OnEnable() {
+  UiSystem::Of(runtime()).events().targets().Join(*this);
+}
+
+void Graphic::OnDisable() {
+  if (auto* ui = runtime().GetSystem<UiSystem>())
+    ui->events().targets().Leave(*this);
 }
 
 }  // namespace loftwing::engine

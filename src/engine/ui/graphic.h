@@ -32,10 +32,14 @@ class Graphic : public Component {
 
   // Draws in the rectangle's local space (the painter's transform is the rectangle's).
   virtual void Draw(const GraphicPaint& paint) = 0;
-  // Whether a point in the rectangle's local space hits this graphic.
+  // Whether a point in the rectangle's local space hits this graphic. Hits lie inside the
+  // rectangle: the pointer's hit test looks only at graphics whose rectangle holds the point.
   virtual bool HitLocal(glm::vec2 localPoint) const;
 
   void Awake() override;
+  // An enabled graphic is among the UI's raycast targets (raycast_targets.h).
+  void OnEnable() final;
+  void OnDisable() final;
 };
 
 }  // namespace loftwing::engine

@@ -80,28 +80,41 @@ void RectTransform::SetAnchorMax(glm::vec2 anchor) {
   SetAnchors(anchorMin_, anchor);
 }
 
+void RectTransform::MarkChangedSince(const Inputs& before) {
+  if (inputs() != before)
+    MarkChanged();
+}
+
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   AdoptMovedPosition();
+  const Inputs before = inputs();
   anchorMin_ = min;
   anchorMax_ = max;
   Place();
+  MarkChangedSince(before);
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
   AdoptMovedPosition();
+  const Inputs before = inputs();
   pivot_ = pivot;
   Place();
+  MarkChangedSince(before);
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+  const Inputs before = inputs();
   anchoredPosition_ = position;
   Place();
+  MarkChangedSince(before);
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 size) {
   AdoptMovedPosition();
+  const Inputs before = inputs();
   sizeDelta_ = size;
   Place();
+  MarkChangedSince(before);
 }
 
 glm::vec2 RectTransform::offsetMin() const {
@@ -114,14 +127,18 @@ glm::vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(glm::vec2 offset) {
   const glm::vec2 change = offset - offsetMin();
+  const Inputs before = inputs();
   sizeDelta_ -= change;
   SetAnchoredPosition(anchoredPosition_ + change * (glm::vec2(1.0f) - pivot_));
+  MarkChangedSince(before);
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 offset) {
   const glm::vec2 change = offset - offsetMax();
+  const Inputs before = inputs();
   sizeDelta_ += change;
   SetAnchoredPosition(anchoredPosition_ + change * pivot_);
+  MarkChangedSince(before);
 }
 
 void RectTransform::Stretch() {

@@ -7,6 +7,8 @@
 // The rectangle is computed on demand from the parent's. The local position of Transform follows
 // the anchored position; a script that moves the local position moves the anchored position with
 // it. When a parent's rectangle changes, children catch up in the UI's layout pass (UiSystem).
+// Transform's changeCount also rises when the anchors, pivot, size or anchored position change, so
+// what is cached about where a rectangle lies (the pointer's hit regions) notices a resize.
 
 #include <array>
 #include <string>
@@ -68,6 +70,12 @@ class RectTransform final : public Transform {
  private:
   Rect parentRect() const;
   glm::vec2 anchorReference() const;
+  struct Inputs {
+    glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs inputs() const { return {anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_}; }
+  void MarkChangedSince(const Inputs& before);
   // Takes over a local position that a script set through Transform.
   void AdoptMovedPosition() const;
   void Place();

@@ -33,13 +33,21 @@ bool SameFace(const RichTextRun& a, const RichTextRun& b) {
 
 }  // namespace
 
-std::vector<RichTextRun> Text::Runs() const {
+const std::vector<RichTextRun>& Text::Runs() {
+  const bool unchanged = parsedFrom_ && parsedFrom_->text == text && parsedFrom_->color == color &&
+                         parsedFrom_->fontSize == fontSize && parsedFrom_->bold == bold &&
+                         parsedFrom_->richText == richText;
+  if (unchanged)
+    return runs_;
+  parsedFrom_ = RunSource{text, color, fontSize, bold, richText};
   if (!richText) {
-    if (text.empty())
-      return {};
-    return {{text, color, fontSize, bold}};
+    runs_.clear();
+    if (!text.empty())
+      runs_.push_back({text, color, fontSize, bold});
+  } else {
+    runs_ = ParseRichText(text, color, fontSize, bold);
   }
-  return ParseRichText(text, color, fontSize, bold);
+  return runs_;
 }
 
 TextStyle Text::StyleFor(Painter2D& painter, const RichTextRun& run) const {
@@ -58,7 +66,7 @@ void Text::Draw(const GraphicPaint& paint) {
   const RectTransform* rect = rectTransform();
   if (rect == nullptr)
     return;
-  const std::vector<RichTextRun> runs = Runs();
+  const std::vector<RichTextRun>& runs = Runs();
   if (runs.empty())
     return;
   const Rect local = rect->rect();
@@ -73,13 +81,12 @@ void Text::Draw(const GraphicPaint& paint) {
   for (const RichTextRun& run : runs)
     oneFace = oneFace && SameFace(run, runs.front());
   if (oneFace) {
-    std::vector<TextSpan> spans;
-    spans.reserve(runs.size());
+    spans_.clear();
     for (const RichTextRun& run : runs)
-      spans.push_back(spanOf(run));
+      spans_.push_back(spanOf(run));
     TextStyle style = StyleFor(paint.painter, runs.front());
-    style.color = spans.front().color;
-    paint.painter.DrawText(area, spans, style);
+    style.color = spans_.front().color;
+    paint.painter.DrawText(area, spans_, style);
     return;
   }
 

@@ -3,6 +3,7 @@
 // with the rich-text subset of rich_text.h. Runs of one size and weight are laid out together with
 // wrapping; a label mixing sizes or weights is set on one line, run after run.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,25 @@ class Text : public Graphic {
   bool wrap = true;
   float lineSpacing = 1.0f;
 
-  // The text with its tags applied: the runs the label draws.
-  std::vector<RichTextRun> Runs() const;
+  // The text with its tags applied: the runs the label draws. Parsed again only when the text,
+  // colour, size, weight or the rich-text switch changed since the last call.
+  const std::vector<RichTextRun>& Runs();
   void Draw(const GraphicPaint& paint) override;
 
  private:
+  struct RunSource {
+    std::string text;
+    Color color{1.0f};
+    float fontSize = 0.0f;
+    bool bold = false;
+    bool richText = false;
+  };
+
   TextStyle StyleFor(Painter2D& painter, const RichTextRun& run) const;
+
+  std::optional<RunSource> parsedFrom_;
+  std::vector<RichTextRun> runs_;
+  std::vector<TextSpan> spans_;  // kept to spare an allocation per frame
 };
 
 }  // namespace loftwing::engine

@@ -57,6 +57,7 @@ class UiSystem final : public FrameSystem, public PointerEventSink {
   static void RebuildLayout(RectTransform& root);
   void DrawCanvases(Painter2D& painter);
 
+  SystemOrder order() const override { return SystemOrder::Ui; }
   void Render() override;
   void OnPointerEvent(const PointerEvent& event) override;
 

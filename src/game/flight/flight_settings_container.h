@@ -5,13 +5,13 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/framework/events/event_param.h"
+#include "game/framework/events/event_subscription.h"
 
 namespace loftwing::game {
 
 class FlightSettingsContainer : public engine::Component {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
   // Set on the scene object: what is shown and hidden.
   engine::Ref<engine::GameObject> container;
@@ -19,6 +19,8 @@ class FlightSettingsContainer : public engine::Component {
  private:
   void Show(const EventParam& param);
   void Hide(const EventParam& param);
+
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace loftwing::game

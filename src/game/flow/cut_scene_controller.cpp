@@ -4,19 +4,13 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/flow/level_manager.h"
-#include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
 
 namespace loftwing::game {
 
-void CutSceneController::OnEnable() {
-  EventManager::StartListening(GameConstants::GameEvents::CUT_SCENE_SET,
-                               EventHandler(this, &CutSceneController::OnCutSceneSet));
-}
-
-void CutSceneController::OnDisable() {
-  EventManager::StopListening(GameConstants::GameEvents::CUT_SCENE_SET,
-                              EventHandler(this, &CutSceneController::OnCutSceneSet));
+void CutSceneController::Awake() {
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::GameEvents::CUT_SCENE_SET,
+                                    &CutSceneController::OnCutSceneSet);
 }
 
 void CutSceneController::OnCutSceneSet(const EventParam& param) {

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/framework/events/event_param.h"
+#include "game/framework/events/event_subscription.h"
 
 namespace loftwing::engine {
 class Camera;
@@ -18,8 +19,7 @@ class CutSceneController : public engine::Component {
  public:
   static constexpr float kHideDelay = 0.1f;
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
   // Set on the scene object.
   engine::Ref<engine::Camera> cutSceneCam;
@@ -32,6 +32,7 @@ class CutSceneController : public engine::Component {
   engine::Routine ApplyAfter(float seconds, bool show);
 
   engine::RoutineHandle pending_;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace loftwing::game

@@ -12,24 +12,14 @@ const std::string kGameFlowPopup(Name(PopupId::game_flow));
 
 void LevelScreen::Awake() {
   finishLine_ = gameObject().GetComponentInChildren<game::FinishLine>(true);
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+                                    &LevelScreen::OnLevelStarted);
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
+                                    &LevelScreen::OnGliderLaunched);
 }
 
 void LevelScreen::Start() {
   EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::UPDATE_COIN_TEXT, EventParam());
-}
-
-void LevelScreen::OnEnable() {
-  EventManager::StartListening(GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                               EventHandler(this, &LevelScreen::OnLevelStarted));
-  EventManager::StartListening(GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
-                               EventHandler(this, &LevelScreen::OnGliderLaunched));
-}
-
-void LevelScreen::OnDisable() {
-  EventManager::StopListening(GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                              EventHandler(this, &LevelScreen::OnLevelStarted));
-  EventManager::StopListening(GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
-                              EventHandler(this, &LevelScreen::OnGliderLaunched));
 }
 
 void LevelScreen::OnLevelStarted(const EventParam&) {

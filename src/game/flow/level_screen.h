@@ -7,6 +7,7 @@
 #include "game/flight/finish_line.h"
 #include "game/flow/level_model.h"
 #include "game/framework/events/event_param.h"
+#include "game/framework/events/event_subscription.h"
 
 namespace loftwing::game {
 
@@ -14,8 +15,6 @@ class LevelScreen : public engine::Component {
  public:
   void Awake() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
   // The first finish line among the screen's children, found at creation; nullptr when none.
   game::FinishLine* finishLine() const { return finishLine_.get(); }
@@ -27,6 +26,7 @@ class LevelScreen : public engine::Component {
   void OnGliderLaunched(const EventParam& param);
 
   engine::Ref<game::FinishLine> finishLine_;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace loftwing::game

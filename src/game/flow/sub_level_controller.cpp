@@ -2,10 +2,14 @@
 
 #include "engine/core/runtime.h"
 #include "game/flow/level_manager.h"
-#include "game/framework/events/event_manager.h"
 #include "game/framework/popups/popup_manager.h"
 
 namespace loftwing::game {
+
+void SubLevelController::Awake() {
+  subscriptions_.ListenWhileEnabled(*this, PopupManager::Events::POPUP_OPENED,
+                                    &SubLevelController::OnPopupOpened);
+}
 
 void SubLevelController::Start() {
   LevelManager* levels = LevelManager::Instance();
@@ -29,16 +33,6 @@ void SubLevelController::Start() {
                                   : SubLevelItem::State::Locked);
     items.emplace_back(item);
   }
-}
-
-void SubLevelController::OnEnable() {
-  EventManager::StartListening(PopupManager::Events::POPUP_OPENED,
-                               EventHandler(this, &SubLevelController::OnPopupOpened));
-}
-
-void SubLevelController::OnDisable() {
-  EventManager::StopListening(PopupManager::Events::POPUP_OPENED,
-                              EventHandler(this, &SubLevelController::OnPopupOpened));
 }
 
 void SubLevelController::OnPopupOpened(const EventParam& param) {

@@ -9,14 +9,14 @@
 #include "engine/core/ref.h"
 #include "game/flow/sub_level_item.h"
 #include "game/framework/events/event_param.h"
+#include "game/framework/events/event_subscription.h"
 
 namespace loftwing::game {
 
 class SubLevelController : public engine::Component {
  public:
+  void Awake() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
   // Set on the scene object: the row the marks go in, and the template of one mark.
   engine::Ref<engine::GameObject> containerSublevels;
@@ -25,6 +25,8 @@ class SubLevelController : public engine::Component {
 
  private:
   void OnPopupOpened(const EventParam& param);
+
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace loftwing::game

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <glm/gtc/constants.hpp>
+#include <limits>
+#include <optional>
 
 #include "engine/camera/camera_brain.h"
+#include "engine/camera/camera_registry.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "support/headless_test.h"
 
 namespace loftwing::engine {
@@ -54,6 +59,20 @@ TEST_F(CameraTest, MainIsTheActiveTaggedCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(CameraTest, MainIsTheFirstInSceneOrderWhicheverWentLiveFirst) {
+  GameObject& spare = runtime().CreateObject("Spare Camera");
+  spare.setTag(Camera::kMainCameraTag);
+  Camera& second = spare.AddComponent<Camera>();
+  camera_->setEnabled(false);
+  EXPECT_EQ(Camera::main(), &second);
+  camera_->setEnabled(true);  // live again after the spare, but earlier in the scene
+  EXPECT_EQ(Camera::main(), camera_);
+  runtime().Destroy(camera_->gameObject());
+  RunFrames(1);
+  EXPECT_EQ(Camera::main(), &second);
+  EXPECT_EQ(CameraRegistry::Of(runtime()).cameras().size(), 1u);
+}
+
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
   const glm::vec3 worlds[] = {{0, 0, 20}, {3, 1, 15}, {-6, 2, 40}, {8, -1, 5}};
   for (const glm::vec3& world : worlds) {
@@ -75,11 +94,60 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
 }
 
 TEST_F(CameraTest, RayThroughAPointOnTheGroundMeetsTheGroundPlaneThere) {
-  // The pick of a drag plane: o + d * ((y - o.y) / d.y).
+  // The pick of a drag plane.
   const glm::vec3 target(3.0f, 0.0f, 12.0f);
   const Ray ray = camera_->ScreenPointToRay(camera_->WorldToScreenPoint(target));
-  const glm::vec3 onPlane = ray.origin + ray.direction * ((0.0f - ray.origin.y) / ray.direction.y);
-  ExpectNear(onPlane, target);
+  const auto hit = Intersect(ray, Plane({0, 1, 0}, {0, 0, 0}));
+  ASSERT_TRUE(hit.has_value());
+  ExpectNear(hit->point, target);
+  EXPECT_NEAR(hit->distance, glm::distance(ray.origin, target), kEps);
+}
+
+TEST(RayPlaneTest, MeetsAPlaneAheadOnlyAndNeverAnswersWithNaNOrInfinity) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  const Plane ground({0, 1, 0}, {0, 0, 0});
+  struct Case {
+    const char* name;
+    Ray ray;
+    Plane plane;
+    std::optional<float> distance;
+  };
+  const Case cases[] = {
+      {"straight down from above", {{1, 4, 2}, {0, -1, 0}}, ground, 4.0f},
+      {"slanting down", {{0, 3, 0}, glm::normalize(glm::vec3(0, -3, 4))}, ground, 5.0f},
+      {"up from below through a plane facing down",
+       {{0, -2, 0}, {0, 1, 0}},
+       Plane({0, -1, 0}, {}),
+       2.0f},
+      {"from a point on the plane", {{5, 0, 5}, {0, -1, 0}}, ground, 0.0f},
+      {"a tilted plane", {{0, 0, -10}, {0, 0, 1}}, Plane({0, 1, -1}, {0, 0, 0}), 10.0f},
+      {"parallel above", {{0, 2, 0}, {1, 0, 0}}, ground, std::nullopt},
+      {"parallel within the plane", {{0, 0, 0}, {0, 0, 1}}, ground, std::nullopt},
+      {"nearly parallel, as good as never",
+       {{0, 1, 0}, glm::normalize(glm::vec3(1, -1e-8f, 0))},
+       ground,
+       std::nullopt},
+      {"plane behind the origin", {{0, 3, 0}, {0, 1, 0}}, ground, std::nullopt},
+      {"plane behind a camera looking away", {{0, 5, -10}, {0, 0.3f, 1}}, ground, std::nullopt},
+      {"no direction", {{0, 3, 0}, {0, 0, 0}}, ground, std::nullopt},
+      {"a plane without a normal", {{0, 3, 0}, {0, -1, 0}}, Plane({0, 0, 0}, {}), std::nullopt},
+      {"a NaN origin", {{kNaN, 3, 0}, {0, -1, 0}}, ground, std::nullopt},
+      {"a NaN direction", {{0, 3, 0}, {0, kNaN, 0}}, ground, std::nullopt},
+      {"a point beyond float range",
+       {{kHuge, kHuge, 0}, glm::normalize(glm::vec3(1, -1e-3f, 0))},
+       ground,
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto hit = Intersect(c.ray, c.plane);
+    ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.name;
+    if (!hit)
+      continue;
+    EXPECT_NEAR(hit->distance, *c.distance, 1e-4f) << c.name;
+    ExpectNear(hit->point, c.ray.GetPoint(*c.distance), 1e-4f);
+    EXPECT_NEAR(c.plane.GetDistanceToPoint(hit->point), 0.0f, 1e-4f) << c.name;
+  }
 }
 
 TEST_F(CameraTest, RayThroughAScreenPointHitsTheColliderDrawnThere) {
@@ -196,6 +264,102 @@ TEST_F(BrainTest, FollowClosesMostOfTheGapInTheDampingTimeAndLooksAtItsTarget) {
   const glm::vec3 resting = cameraPosition();
   RunFrames(5);
   ExpectNear(cameraPosition(), resting);
+}
+
+// Physics steps at 50 Hz and frames at 60 Hz: a camera on the stepped pose of a body would stand
+// still one frame in six and jump the next. Without a screenshot: its motion per frame is even.
+TEST_F(BrainTest, AChaseCameraFollowsABodyAtEvenStridesThoughStepsAndFramesDoNotLineUp) {
+  GameObject& glider = runtime().CreateObject("glider");
+  glider.AddComponent<BoxCollider>();
+  auto& body = glider.AddComponent<Rigidbody>();
+  body.setUseGravity(false);
+  body.setVelocity({0, 0, 12});
+  VirtualCamera& chase = View("chase", {0, 0, 0}, 30, 60);
+  chase.followOffset = {0, 2, -6};
+  chase.followDamping = glm::vec3(0.0f);
+  chase.SetFollow(&glider.transform());
+  chase.SetLookAt(&glider.transform());
+  chase.lookAtDamping = 0.0f;
+  RunFrames(3);
+  glm::vec3 cameraBefore = cameraPosition();
+  glm::vec3 bodyBefore = glider.transform().position();
+  float smallestStride = 1e9f;
+  float largestStride = 0.0f;
+  int stillSteppedFrames = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    const float stride = glm::distance(cameraPosition(), cameraBefore);
+    smallestStride = std::min(smallestStride, stride);
+    largestStride = std::max(largestStride, stride);
+    stillSteppedFrames += glider.transform().position() == bodyBefore ? 1 : 0;
+    cameraBefore = cameraPosition();
+    bodyBefore = glider.transform().position();
+    ExpectNear(camera_->transform().forward(), glm::normalize(glm::vec3(0, -2, 6)));
+  }
+  EXPECT_NEAR(smallestStride, 12.0f / 60.0f, 1e-3f);
+  EXPECT_NEAR(largestStride, 12.0f / 60.0f, 1e-3f);
+  // The stepped pose itself does stand still in one frame of six.
+  EXPECT_EQ(stillSteppedFrames, 20);
+}
+
+TEST_F(BrainTest, VirtualCamerasLeaveWhenSwitchedOffAndComeBackWhenOn) {
+  VirtualCamera& low = View("low", {0, 0, 0}, 10, 40);
+  VirtualCamera& high = View("high", {10, 0, 0}, 30, 50);
+  GameObject& rig = runtime().CreateObject("rig");
+  GameObject& shelf = runtime().CreateObject("shelf");
+  high.transform().SetParent(&rig.transform());
+  RunFrames(1);
+  ASSERT_EQ(brain_->activeVirtualCamera(), &high);
+  const SceneOrderedRegistry<VirtualCamera>& registry =
+      CameraRegistry::Of(runtime()).virtualCameras();
+  struct Way {
+    const char* what;
+    std::function<void()> off;
+    std::function<void()> on;
+  };
+  const Way ways[] = {
+      {"disabled", [&] { high.setEnabled(false); }, [&] { high.setEnabled(true); }},
+      {"parent deactivated", [&] { rig.SetActive(false); }, [&] { rig.SetActive(true); }},
+      {"moved under an inactive parent",
+       [&] {
+         shelf.SetActive(false);
+         high.transform().SetParent(&shelf.transform());
+       },
+       [&] { high.transform().SetParent(&rig.transform()); }},
+  };
+  for (const Way& way : ways) {
+    way.off();
+    RunFrames(1);
+    EXPECT_EQ(brain_->activeVirtualCamera(), &low) << way.what;
+    EXPECT_EQ(registry.size(), 1u) << way.what;
+    way.on();
+    RunFrames(1);
+    EXPECT_EQ(brain_->activeVirtualCamera(), &high) << way.what;
+    EXPECT_EQ(registry.size(), 2u) << way.what;
+  }
+  runtime().Destroy(rig);  // gone at the end of the frame
+  RunFrames(2);
+  EXPECT_EQ(brain_->activeVirtualCamera(), &low);
+  EXPECT_EQ(registry.size(), 1u);
+}
+
+TEST_F(BrainTest, TiesOfOneFrameGoToTheLaterInSceneOrder) {
+  VirtualCamera& first = View("first", {0, 0, 0}, 20, 40);
+  VirtualCamera& second = View("second", {10, 0, 0}, 20, 50);
+  RunFrames(1);
+  EXPECT_EQ(brain_->activeVirtualCamera(), &second);
+  first.gameObject().SetActive(false);
+  second.gameObject().SetActive(false);
+  RunFrames(1);
+  // Live again in the same frame, the second first: the scene's order decides, not theirs.
+  second.gameObject().SetActive(true);
+  first.gameObject().SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(brain_->activeVirtualCamera(), &second);
+  // Kept across loads, the first now comes after the loaded scene's objects.
+  runtime().scenes().DontDestroyOnLoad(first.gameObject());
+  RunFrames(1);
+  EXPECT_EQ(brain_->activeVirtualCamera(), &first);
 }
 
 }  // namespace

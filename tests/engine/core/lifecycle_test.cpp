@@ -152,25 +152,74 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndCatchUpIsCapped) {
   EXPECT_FLOAT_EQ(runtime().time().unscaledDeltaTime(), engine::Time::kMaximumDeltaTime);
 }
 
-TEST_F(LifecycleTest, ASystemAddedFromASystemHookJoinsFromTheNextFrame) {
-  struct Counting : engine::FrameSystem {
-    int* frames;
-    explicit Counting(int* counter) : frames(counter) {}
-    void Animate(float) override { ++*frames; }
-  };
-  struct Spawning : engine::FrameSystem {
-    engine::Runtime* runtime;
-    int* frames;
-    Spawning(engine::Runtime* owner, int* counter) : runtime(owner), frames(counter) {}
-    void Animate(float) override {
-      if (runtime->GetSystem<Counting>() == nullptr)
-        runtime->AddSystem<Counting>(frames);
+// A system that writes each step it takes into the trace, as "name:Step".
+class TraceSystem : public engine::FrameSystem {
+ public:
+  TraceSystem(Trace& trace, std::string name, engine::SystemOrder order)
+      : trace_(trace), name_(std::move(name)), order_(order) {}
+
+  engine::SystemOrder order() const override { return order_; }
+  void BeginFrame() override { Note("BeginFrame"); }
+  void FixedStep(float) override { Note("FixedStep"); }
+  void Animate(float) override { Note("Animate"); }
+  void Render() override { Note("Render"); }
+  void EndFrame() override { Note("EndFrame"); }
+
+ private:
+  void Note(const char* step) { trace_.push_back(name_ + ":" + step); }
+
+  Trace& trace_;
+  std::string name_;
+  engine::SystemOrder order_;
+};
+
+TEST_F(LifecycleTest, SystemsTakeEveryStepInTheirDeclaredOrderWhateverTheyWereAddedIn) {
+  for (const bool physicsFirst : {true, false}) {
+    SCOPED_TRACE(physicsFirst ? "physics added first" : "input added first");
+    Relaunch();
+    const auto addPhysics = [&] {
+      runtime().AddSystem<TraceSystem>(trace, "physics", engine::SystemOrder::Physics);
+    };
+    if (physicsFirst)
+      addPhysics();
+    runtime().AddSystem<TraceSystem>(trace, "input", engine::SystemOrder::Input);
+    if (!physicsFirst)
+      addPhysics();
+    runtime().AddSystem<TraceSystem>(trace, "input2", engine::SystemOrder::Input);
+
+    trace.clear();
+    RunFrames(1, 0.02f);
+    EXPECT_THAT(trace, ElementsAre("input:BeginFrame", "input2:BeginFrame", "physics:BeginFrame",
+                                   "input:FixedStep", "input2:FixedStep", "physics:FixedStep",
+                                   "input:Animate", "input2:Animate", "physics:Animate",
+                                   "input:Render", "input2:Render", "physics:Render",
+                                   "input:EndFrame", "input2:EndFrame", "physics:EndFrame"));
+  }
+}
+
+TEST_F(LifecycleTest, ASystemAddedFromASystemHookJoinsAtItsOrderOnceThatHookIsDone) {
+  struct Spawning : TraceSystem {
+    Spawning(Trace& log, engine::Runtime& owner)
+        : TraceSystem(log, "tweens", engine::SystemOrder::Tweens), runtime(owner), trace(log) {}
+    void Animate(float deltaTime) override {
+      TraceSystem::Animate(deltaTime);
+      if (!spawned)
+        runtime.AddSystem<TraceSystem>(trace, "input", engine::SystemOrder::Input);
+      spawned = true;
     }
+    engine::Runtime& runtime;
+    Trace& trace;
+    bool spawned = false;
   };
-  int counted = 0;
-  runtime().AddSystem<Spawning>(&runtime(), &counted);
-  RunFrames(3);
-  EXPECT_EQ(counted, 2);
+  runtime().AddSystem<Spawning>(trace, runtime());
+  trace.clear();
+  RunFrames(2);
+  EXPECT_THAT(
+      trace,
+      ElementsAre("tweens:BeginFrame", "tweens:Animate", "input:Render", "tweens:Render",
+                  "input:EndFrame", "tweens:EndFrame", "input:BeginFrame", "tweens:BeginFrame",
+                  "input:FixedStep", "tweens:FixedStep", "input:Animate", "tweens:Animate",
+                  "input:Render", "tweens:Render", "input:EndFrame", "tweens:EndFrame"));
 }
 
 TEST(LifecycleDeathTest, LayerOutOfRangeIsAContractViolation) {

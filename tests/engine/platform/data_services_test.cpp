@@ -10,6 +10,7 @@
 
 #include "engine/platform/data_folder.h"
 #include "engine/platform/json_read.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/text_file.h"
 #include "support/headless_test.h"
 

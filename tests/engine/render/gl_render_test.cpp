@@ -112,7 +112,7 @@ TEST_P(GlRenderTest, FrameShowsSkyMeshAndPaintWhereTheyBelong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Es30" : "Core33"; });
+                         [](const auto& context) { return context.param ? "Es30" : "Core33"; });
 
 }  // namespace
 }  // namespace loftwing::engine

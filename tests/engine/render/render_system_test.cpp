@@ -6,6 +6,8 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_renderer.h"
@@ -54,6 +56,25 @@ TEST_F(RenderSystemTest, DrawsWhatTheMainCameraSeesAndSortsTransparentFarToNear)
   ASSERT_EQ(frame.transparent.size(), 2u);
   EXPECT_GT(frame.transparent[0].depth, frame.transparent[1].depth);
   EXPECT_FALSE(frame.sun.present);
+}
+
+TEST_F(RenderSystemTest, AMeshOnABodyIsDrawnWhereTheBodyIsDrawnBetweenSteps) {
+  GameObject& glider = runtime().CreateObject("glider");
+  glider.transform().SetPosition({0, 0, 10});
+  glider.AddComponent<BoxCollider>();
+  auto& body = glider.AddComponent<Rigidbody>();
+  body.setUseGravity(false);
+  body.setVelocity({0, 0, 12});
+  GameObject& wing = Cube("wing", {1, 0, 10});
+  wing.transform().SetParent(&glider.transform());
+  RunFrames(5);  // 5/60 s: four steps in, a sixth of the way to the fifth
+  const RenderFrame& frame = render_.lastFrame();
+  ASSERT_EQ(frame.opaque.size(), 1u);
+  const glm::vec3 drawn(frame.opaque[0].model[3]);
+  const Transform& t = glider.transform();
+  EXPECT_NEAR(glm::distance(drawn, t.renderedPosition() + glm::vec3(1, 0, 0)), 0.0f, 1e-5f);
+  // Drawn a sixth of the way from the third step's pose to the fourth's, the one game code reads.
+  EXPECT_NEAR(wing.transform().position().z - drawn.z, 12.0f * 0.02f * 5.0f / 6.0f, 1e-3f);
 }
 
 TEST_F(RenderSystemTest, ShadowCastersJustOutOfViewStillReachTheShadowMap) {

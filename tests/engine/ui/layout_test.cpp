@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/recording_painter.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -143,6 +145,67 @@ TEST_F(UiTest, LabelsDrawTheirRichText) {
   EXPECT_EQ(play->rect.min.x, Screen({-300, 0}).x);
   EXPECT_EQ(now->rect.min.x, play->rect.max.x);
   EXPECT_NE(play->font, now->font);
+}
+
+TEST_F(UiTest, ALabelIsShapedAgainOnlyWhenWhatItShowsChanges) {
+  RectTransform& label = Box("label", canvas(), {0, 0}, {600, 100});
+  auto& text = label.gameObject().AddComponent<engine::Text>();
+  text.text = "Distance <color=#FFC93C>flown</color>";
+  engine::RecordingPainter painter(runtime().resources());
+  ui().SetPainter(&painter);
+  const auto drawn = [&] {
+    RunFrames(1);
+    painter.FinishFrame();
+    const engine::PaintCommand* command = painter.FindText("Distance");
+    return command != nullptr ? *command : engine::PaintCommand{};
+  };
+  drawn();
+  const engine::FontId title = painter.FindFont(engine::fonts::kTitle);
+  const engine::FontId bold = painter.FindFont(engine::fonts::kBodyBold);
+  const engine::Color red(1, 0, 0, 1);
+  using Command = engine::PaintCommand;
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    bool reshapes;
+    std::function<bool(const Command&)> shows;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}, false, [](const Command& c) { return c.text == "Distance flown"; }},
+      {"text", [&] { text.text = "Distance <color=#FFC93C>flown!</color>"; }, true,
+       [](const Command& c) { return c.text == "Distance flown!"; }},
+      {"colour span", [&] { text.text = "<color=#FFC93C>Distance flown!</color>"; }, true,
+       [](const Command& c) { return c.color == engine::HexColor(0xFFC93C); }},
+      {"size", [&] { text.fontSize = 60; }, true, [](const Command& c) { return c.size == 60; }},
+      {"weight", [&] { text.bold = true; }, true, [&](const Command& c) { return c.font == bold; }},
+      {"font", [&] { text.font = engine::fonts::kTitle; }, true,
+       [&](const Command& c) { return c.font == title; }},
+      {"rich text off", [&] { text.richText = false; }, true,
+       [](const Command& c) { return c.text == "<color=#FFC93C>Distance flown!</color>"; }},
+      {"colour", [&] { text.color = red; }, false,
+       [&](const Command& c) { return c.color == red; }},
+      {"width",
+       [&] {
+         label.SetSizeDelta({300, 100});
+       },
+       true, [](const Command& c) { return c.rect.max.x - c.rect.min.x == 300.0f; }},
+      {"position",
+       [&] {
+         label.SetAnchoredPosition({50, 0});
+       },
+       false,
+       [this](const Command& c) {
+         return c.rect.min == Screen({-100, -50});
+       }},
+  };
+  for (const Change& change : changes) {
+    const std::uint64_t before = painter.textShapeCount();
+    change.apply();
+    const Command command = drawn();
+    EXPECT_EQ(painter.textShapeCount() - before, change.reshapes ? 1u : 0u) << change.what;
+    EXPECT_TRUE(change.shows(command)) << change.what;
+  }
+  ui().SetPainter(nullptr);
 }
 
 TEST_F(UiTest, AUiObjectWithoutARectTransformIsReportedAndLeftOut) {

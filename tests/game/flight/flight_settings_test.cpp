@@ -21,12 +21,13 @@ using Level = game::GameConstants::LEVEL_EVENTS;
 
 using FlightSettingsTest = HeadlessTest;
 
-TEST_F(FlightSettingsTest, TheContainerFollowsTheLevelEvents) {
-  runtime().CreateObject("EventManager").AddComponent<EventManager>();
+TEST_F(FlightSettingsTest, TheContainerFollowsTheLevelEventsWhileEnabledAndLetsGoWhenDestroyed) {
+  auto& bus = runtime().CreateObject("EventManager").AddComponent<EventManager>();
   engine::GameObject& button = runtime().CreateObject("SettingsButton");
   button.SetActive(false);
-  runtime().CreateObject("Container").AddComponent<game::FlightSettingsContainer>().container =
-      &button;
+  auto& follower =
+      runtime().CreateObject("Container").AddComponent<game::FlightSettingsContainer>();
+  follower.container = &button;
   const struct {
     const char* event;
     bool shown;
@@ -38,6 +39,20 @@ TEST_F(FlightSettingsTest, TheContainerFollowsTheLevelEvents) {
   for (const auto& step : steps) {
     EventManager::TriggerEvent(step.event, EventParam());
     EXPECT_EQ(button.activeSelf(), step.shown) << step.event;
+  }
+
+  follower.setEnabled(false);
+  EventManager::TriggerEvent(Level::LEVEL_STARTED, EventParam());
+  EXPECT_FALSE(button.activeSelf());
+  follower.setEnabled(true);
+  EventManager::TriggerEvent(Level::LEVEL_STARTED, EventParam());
+  EXPECT_TRUE(button.activeSelf());
+
+  runtime().Destroy(follower.gameObject());
+  RunFrames(1);
+  for (const char* event :
+       {Level::LEVEL_STARTED, Level::LEVEL_PLAY_ON, Level::LEVEL_COMPLETED, Level::LEVEL_FAILED}) {
+    EXPECT_EQ(bus.ListenerCount(event), 0u) << event;
   }
 }
 

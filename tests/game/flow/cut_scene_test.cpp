@@ -88,10 +88,10 @@ TEST_F(CutSceneTest, DebugKeysCompleteOrFailTheLevel) {
     void Completed(const EventParam&) { out->push_back("completed"); }
     void Failed(const EventParam&) { out->push_back("failed"); }
   } recorder{&results};
-  EventManager::StartListening(GameConstants::LEVEL_EVENTS::LEVEL_COMPLETED,
-                               game::EventHandler(&recorder, &Recorder::Completed));
-  EventManager::StartListening(GameConstants::LEVEL_EVENTS::LEVEL_FAILED,
-                               game::EventHandler(&recorder, &Recorder::Failed));
+  const auto completed = EventManager::Subscribe(GameConstants::LEVEL_EVENTS::LEVEL_COMPLETED,
+                                                 {&recorder, &Recorder::Completed});
+  const auto failed = EventManager::Subscribe(GameConstants::LEVEL_EVENTS::LEVEL_FAILED,
+                                              {&recorder, &Recorder::Failed});
   input.KeyDown(engine::Key::C);
   input.KeyUp(engine::Key::C, 1);
   input.KeyDown(engine::Key::F, 2);

@@ -102,8 +102,8 @@ TEST_F(LevelManagerTest, CompletingTheLastLevelStartsARandomPassThatSkipsTutoria
     std::vector<int>* out;
     void On(const game::EventParam& p) { out->push_back(p.paramInt); }
   } watcher{&announced};
-  game::EventManager::StartListening(game::GameConstants::LEVEL_EVENTS::LEVEL_UPDATED,
-                                     game::EventHandler(&watcher, &Watcher::On));
+  const auto updates = game::EventManager::Subscribe(
+      game::GameConstants::LEVEL_EVENTS::LEVEL_UPDATED, {&watcher, &Watcher::On});
   for (int i = 0; i < 3; ++i)
     levels->LevelCompleted();
   EXPECT_EQ(levels->levelIndex, 3);

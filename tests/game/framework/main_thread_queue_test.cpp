@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/core/game_object.h"
 #include "game/framework/log/invoke_on_main_thread.h"
 #include "support/headless_test.h"
 
@@ -49,6 +52,33 @@ TEST_F(MainThreadQueueTest, OtherThreadsNeverWaitOnARunningAction) {
   producer.join();
   RunFrames(1);
   EXPECT_EQ(ran.load(), 102);
+}
+
+TEST_F(MainThreadQueueTest, AnActionWhoseOwnerIsGoneIsDroppedNotRun) {
+  struct Requester : engine::Component {};
+  engine::GameObject& kept = runtime().CreateObject("kept");
+  engine::GameObject& doomed = runtime().CreateObject("doomed");
+  Requester& doomedComponent = kept.AddComponent<Requester>();
+  const engine::Ref<engine::Object> doomedObject(doomed);
+
+  std::vector<std::string> ran;
+  const auto note = [&ran](std::any name) { ran.push_back(std::any_cast<std::string>(name)); };
+  // Posted before the dispatcher exists, so that the owners die while the actions wait.
+  InvokeOnMainThread::Action(note, std::string("kept"), kept);
+  std::thread worker([&] {
+    InvokeOnMainThread::Action(note, std::string("doomed object"), doomedObject);
+    InvokeOnMainThread::Action(note, std::string("no owner"), {});
+  });
+  worker.join();
+  InvokeOnMainThread::Action(note, std::string("doomed component"), &doomedComponent);
+  runtime().Destroy(doomed);
+  runtime().Destroy(doomedComponent);
+  RunFrames(1);
+  ASSERT_TRUE(ran.empty());
+
+  InvokeOnMainThread::CreateInstance();
+  RunFrames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"kept", "no owner"}));
 }
 
 }  // namespace

@@ -38,11 +38,13 @@ struct EventLog {
     seen.push_back(name + " " + (model != nullptr ? std::to_string(model->localLevel) : "-"));
   }
   void Listen() {
-    game::EventManager::StartListening(PowerupManager::Events::POWERUP_STAGE_UP,
-                                       game::EventHandler(this, &EventLog::StageUp));
-    game::EventManager::StartListening(PowerupManager::Events::POWERUP_SET,
-                                       game::EventHandler(this, &EventLog::Set));
+    stageUps = game::EventManager::Subscribe(PowerupManager::Events::POWERUP_STAGE_UP,
+                                             {this, &EventLog::StageUp});
+    sets =
+        game::EventManager::Subscribe(PowerupManager::Events::POWERUP_SET, {this, &EventLog::Set});
   }
+  game::EventSubscription stageUps;
+  game::EventSubscription sets;
 };
 
 TEST(PowerupPrices, MatchTheTablesOfThePriceRule) {

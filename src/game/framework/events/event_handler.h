@@ -1,6 +1,7 @@
 #pragma once
 // A bus handler: a callable that knows which (receiver, method) pair it stands for, so that
-// StopListening with an equal pair removes it, as a component does when it is disabled.
+// StopListening with an equal pair removes it. Components listen through EventSubscriptions
+// instead, which need no stop.
 
 #include <array>
 #include <cstring>

@@ -22,8 +22,13 @@ void InvokeOnMainThread::Awake() {
 }
 
 void InvokeOnMainThread::Action(QueuedAction action, std::any arg) {
+  Action(std::move(action), std::move(arg), {});
+}
+
+void InvokeOnMainThread::Action(QueuedAction action, std::any arg,
+                                engine::Ref<engine::Object> owner) {
   std::lock_guard guard(lock_);
-  queue_.emplace_back(std::move(action), std::move(arg));
+  queue_.push_back({std::move(action), std::move(arg), owner});
 }
 
 void InvokeOnMainThread::Update() {
@@ -32,7 +37,7 @@ void InvokeOnMainThread::Update() {
   // Each action runs without the lock held, so that it may queue more work (which still runs this
   // frame) and other threads never wait on a running action.
   while (true) {
-    std::pair<QueuedAction, std::any> next;
+    Queued next;
     {
       std::lock_guard guard(lock_);
       if (queue_.empty())
@@ -40,7 +45,9 @@ void InvokeOnMainThread::Update() {
       next = std::move(queue_.front());
       queue_.pop_front();
     }
-    next.first(std::move(next.second));
+    const bool ownerGone = next.owner.id() != engine::ObjectId{} && !next.owner.alive();
+    if (!ownerGone)
+      next.action(std::move(next.arg));
   }
 }
 

@@ -33,8 +33,13 @@ class ProbePopup : public Popup {
 // What the bus carried: "+id" for an opening, "-id" for a closing.
 struct BusLog {
   std::vector<std::string> seen;
-  void Opened(const game::EventParam& param) { seen.push_back("+" + param.paramStr.value_or("?")); }
-  void Closed(const game::EventParam& param) { seen.push_back("-" + param.paramStr.value_or("?")); }
+  void Opened(const game::EventParam& param) { Note('+', param); }
+  void Closed(const game::EventParam& param) { Note('-', param); }
+  void Note(char sign, const game::EventParam& param) {
+    std::string line(1, sign);
+    line += param.paramStr.value_or("?");
+    seen.push_back(std::move(line));
+  }
 };
 
 class PopupTest : public UiFrameworkTest {
@@ -48,10 +53,6 @@ class PopupTest : public UiFrameworkTest {
     completed = &Make(std::string(game::Name(game::PopupId::level_completed)));
     settings = &Make(std::string(game::Name(game::PopupId::settings)));
   }
-  ~PopupTest() override {
-    game::EventManager::StopListening(PopupManager::Events::POPUP_OPENED, opened_);
-    game::EventManager::StopListening(PopupManager::Events::POPUP_CLOSED, closed_);
-  }
 
   ProbePopup& Make(const std::string& id) {
     engine::RectTransform& root = Box(id, canvas(), {0, 0}, {1080, 1920});
@@ -62,8 +63,10 @@ class PopupTest : public UiFrameworkTest {
     return popup;
   }
   void Listen() {
-    game::EventManager::StartListening(PopupManager::Events::POPUP_OPENED, opened_);
-    game::EventManager::StartListening(PopupManager::Events::POPUP_CLOSED, closed_);
+    opened_ =
+        game::EventManager::Subscribe(PopupManager::Events::POPUP_OPENED, {&bus, &BusLog::Opened});
+    closed_ =
+        game::EventManager::Subscribe(PopupManager::Events::POPUP_CLOSED, {&bus, &BusLog::Closed});
   }
   static float Alpha(Popup& popup) { return popup.CG().alpha; }
   static float Scale(Popup& popup) { return popup.animContainer()->localScale().x; }
@@ -75,8 +78,8 @@ class PopupTest : public UiFrameworkTest {
   BusLog bus;
 
  private:
-  game::EventHandler opened_{&bus, &BusLog::Opened};
-  game::EventHandler closed_{&bus, &BusLog::Closed};
+  game::EventSubscription opened_;
+  game::EventSubscription closed_;
 };
 
 TEST_F(PopupTest, RegisteredPopupsRestHiddenUntilShownThenFadeAndScaleIn) {

@@ -1,0 +1,56 @@
+#pragma once
+// Which entries of the world's body table mirror which transforms. Every transform a body or
+// collider entry reads its pose from is watched, so a change anywhere above it flags those entries,
+// and the next step looks at just them instead of walking every body for moves.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/transform.h"
+#include "engine/physics/body_handle.h"
+
+namespace loftwing::engine {
+
+class TransformWatches final : public Transform::Watcher {
+ public:
+  TransformWatches();
+  ~TransformWatches();
+  TransformWatches(const TransformWatches&) = delete;
+  TransformWatches& operator=(const TransformWatches&) = delete;
+
+  void Watch(Transform& transform, BodyHandle body);
+  void Unwatch(Transform& transform, BodyHandle body);
+  // Flags an entry for the next step without a transform change (put to sleep by a script).
+  void Flag(BodyHandle body);
+
+  // The entries flagged since the last ClearFlags, an entry possibly more than once.
+  template <class Visit>
+  void ForEachFlagged(Visit&& visit) const;
+  void ClearFlags();
+
+  void TransformChanged(std::uint32_t tag) override;
+
+ private:
+  struct Record {
+    Transform* transform = nullptr;
+    std::vector<BodyHandle> bodies;
+    bool flagged = false;
+  };
+
+  std::vector<Record> records_;
+  std::vector<std::uint32_t> free_;
+  std::vector<std::uint32_t> flagged_;
+  std::vector<BodyHandle> extra_;
+};
+
+template <class Visit>
+void TransformWatches::ForEachFlagged(Visit&& visit) const {
+  for (const std::uint32_t index : flagged_) {
+    for (const BodyHandle body : records_[index].bodies)
+      visit(body);
+  }
+  for (const BodyHandle body : extra_)
+    visit(body);
+}
+
+}  // namespace loftwing::engine

@@ -1,0 +1,95 @@
+#include "engine/render/shaped_text_cache.h"
+
+#include <bit>
+
+namespace loftwing::engine {
+namespace {
+
+// FNV-1a, 64 bits on every target.
+class KeyHash {
+ public:
+  void Bytes(std::string_view bytes) {
+    for (const char c : bytes) {
+      hash_ ^= static_cast<unsigned char>(c);
+      hash_ *= 0x100000001B3ull;
+    }
+  }
+  void Word(std::uint64_t word) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ ^= (word >> (8 * i)) & 0xFFu;
+      hash_ *= 0x100000001B3ull;
+    }
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+float WidthKey(const ShapedTextCache::Request& request) {
+  return request.wrap ? request.maxWidth : 0.0f;
+}
+
+std::uint64_t HashOf(const ShapedTextCache::Request& request) {
+  KeyHash hash;
+  for (const TextSpan& span : request.spans) {
+    hash.Bytes(span.text);
+    hash.Word(span.text.size());
+  }
+  hash.Word(request.font.value);
+  hash.Word(std::bit_cast<std::uint32_t>(request.size));
+  hash.Word(request.wrap ? 1u : 0u);
+  hash.Word(std::bit_cast<std::uint32_t>(WidthKey(request)));
+  return hash.value();
+}
+
+}  // namespace
+
+bool ShapedTextCache::Matches(const Entry& entry, const Request& request) {
+  if (entry.font != request.font || entry.wrap != request.wrap ||
+      std::bit_cast<std::uint32_t>(entry.size) != std::bit_cast<std::uint32_t>(request.size) ||
+      std::bit_cast<std::uint32_t>(entry.maxWidth) !=
+          std::bit_cast<std::uint32_t>(WidthKey(request)) ||
+      entry.spanEnds.size() != request.spans.size()) {
+    return false;
+  }
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < request.spans.size(); ++i) {
+    const std::string_view text = request.spans[i].text;
+    if (entry.spanEnds[i] != at + text.size() || entry.text.compare(at, text.size(), text) != 0)
+      return false;
+    at += text.size();
+  }
+  return true;
+}
+
+void ShapedTextCache::Fill(Entry& entry, const Request& request) {
+  entry.text.clear();
+  entry.spanEnds.clear();
+  for (const TextSpan& span : request.spans) {
+    entry.text += span.text;
+    entry.spanEnds.push_back(static_cast<std::uint32_t>(entry.text.size()));
+  }
+  entry.font = request.font;
+  entry.size = request.size;
+  entry.wrap = request.wrap;
+  entry.maxWidth = WidthKey(request);
+}
+
+ShapedTextCache::Slot ShapedTextCache::Acquire(const Request& request) {
+  auto [it, inserted] = entries_.try_emplace(HashOf(request));
+  Entry& entry = it->second;
+  entry.lastUsed = frame_;
+  if (!inserted && Matches(entry, request))
+    return {entry.shaped, false};
+  Fill(entry, request);
+  ++misses_;
+  return {entry.shaped, true};
+}
+
+void ShapedTextCache::EndFrame() {
+  std::erase_if(entries_, [this](const auto& item) { return item.second.lastUsed != frame_; });
+  ++frame_;
+}
+
+}  // namespace loftwing::engine
