@@ -20,11 +20,11 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -34,39 +34,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/terrain_collider.h"
-
-namespace {
-
-std::uint64_t gNewAllocations = 0;
-std::uint64_t gBulletAllocations = 0;
-
-// Not inlined, so that the compiler does not pair a malloc it sees with a delete it sees.
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-  return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void CountedFree(void* memory) {
-  std::free(memory);
-}
-
-void* BulletAlloc(std::size_t size) {
-  ++gBulletAllocations;
-  return Allocate(size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gNewAllocations;
-  if (void* memory = Allocate(size))
-    return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  CountedFree(memory);
-}
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
-  CountedFree(memory);
-}
 
 namespace {
 
@@ -369,16 +336,16 @@ Round Run(const Scene& scene, int first, int steps) {
     world.Step(scene, i);
   Round round;
   round.awakeAtStart = world.Awake();
-  const std::uint64_t newBefore = gNewAllocations;
-  const std::uint64_t bulletBefore = gBulletAllocations;
+  const std::uint64_t newBefore = bench::gNewAllocations;
+  const std::uint64_t bulletBefore = bench::gBulletAllocations;
   const auto start = std::chrono::steady_clock::now();
   for (int i = first; i < first + steps; ++i)
     world.Step(scene, i);
   const auto end = std::chrono::steady_clock::now();
   round.microsecondsPerStep =
       std::chrono::duration<double, std::micro>(end - start).count() / steps;
-  round.newAllocations = gNewAllocations - newBefore;
-  round.bulletAllocations = gBulletAllocations - bulletBefore;
+  round.newAllocations = bench::gNewAllocations - newBefore;
+  round.bulletAllocations = bench::gBulletAllocations - bulletBefore;
   return round;
 }
 
@@ -422,7 +389,7 @@ int main(int argc, char** argv) {
   const int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
   engine::Log::SetPlatformOutput(false);
-  btAlignedAllocSetCustom(&BulletAlloc, &CountedFree);
+  bench::CountBulletAllocations();
   const Scene scene = MakeScene(20);
   const Scene crowded = MakeScene(100);
 

@@ -13,6 +13,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--seed", out.seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file");
   cli.add_option("--scene", out.scene, "Start on this registered scene (for one, sandbox)");
+  cli.add_option("--consent", out.consent,
+                 "Consent for adverts: accept or decline as if answered, or ask (the form shows)")
+      ->check(CLI::IsMember({"accept", "decline", "ask"}));
+  cli.add_option("--ads", out.ads, "Behaviour of the local advert network")
+      ->check(CLI::IsMember({"fill", "nofill", "loadfail", "showfail", "slow"}));
+  cli.add_option("--remote-config", out.remoteConfig,
+                 "HTTPS address of the remote configuration (else the stored one, if any)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -15,6 +15,11 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::string> scene;
+  // The outside services of the run: consent preset (accept, decline, or ask the player), the
+  // local advert network's behaviour, and the remote configuration endpoint.
+  std::string consent = "ask";
+  std::string ads = "fill";
+  std::optional<std::string> remoteConfig;
 };
 
 // Parses argv; on --help or an error returns the exit code to leave with.

@@ -11,8 +11,9 @@
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
 #include "engine/core/runtime.h"
+#include "engine/data/data_folder.h"
+#include "engine/net/desktop_http_client.h"
 #include "engine/platform/app_loop.h"
-#include "engine/platform/data_folder.h"
 
 namespace {
 
@@ -56,8 +57,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   backend = std::move(presentation).value();
+  runtime.AddSystem<engine::DesktopHttpClient>();
   const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
-  app::RegisterScenes(runtime, firstScene);
+  const app::ServicesOptions services =
+      app::ServicesOptionsFrom(options.consent, options.ads, options.remoteConfig);
+  app::ApplyServicesPresets(runtime.preferences(), services);
+  app::RegisterScenes(runtime, firstScene, services);
   if (!runtime.scenes().IsRegistered(firstScene)) {
     std::cerr << "No scene named \"" << firstScene << "\"\n";
     return 2;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/services_setup.h"
+
 namespace loftwing::engine {
 class Runtime;
 }
@@ -15,7 +17,8 @@ inline constexpr const char* kBootSceneName = "Boot";
 inline constexpr const char* kDefaultFirstScene = "sandbox";
 
 // The app starts on the boot scene, which sets up the framework's services (kept for the whole
-// run) and then loads `firstScene`.
-void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene);
+// run) and then opens the splash, which starts the outside services and lets `firstScene` in.
+void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene,
+                    const ServicesOptions& services = {});
 
 }  // namespace loftwing::app

@@ -23,7 +23,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
-#include "game/framework/pooling/object_spawner.h"
 #include "game/framework/pooling/spawn_object.h"
 #include "game/framework/popups/popup.h"
 #include "game/framework/popups/popup_close_button.h"
@@ -45,7 +44,6 @@ using game::UIAnimation;
 namespace palette = gallery::palette;
 namespace icons = gallery::icons;
 
-constexpr const char* kCloudTemplate = "GalleryCloud";
 constexpr float kCloudSpeed = 45.0f;  // canvas units per second
 constexpr float kPopupOpensAfter = 0.4f;
 constexpr engine::Color kPanel{1.0f, 1.0f, 1.0f, 0.94f};
@@ -115,16 +113,9 @@ class GalleryDirector final : public engine::Component {
   }
 };
 
-void ConnectPainter(engine::Runtime& runtime) {
-  engine::UiSystem& ui = engine::UiSystem::Of(runtime);
-  if (ui.painter() != nullptr)
-    return;
-  if (auto* render = runtime.GetSystem<engine::RenderSystem>())
-    ui.SetPainter(&render->painter());
-}
-
 engine::GameObject& BuildCloudTemplate(const engine::TemplateContext& context) {
-  RectTransform& cloud = RectTransform::Create(context.runtime, kCloudTemplate, context.parent);
+  RectTransform& cloud =
+      RectTransform::Create(context.runtime, kGalleryCloudTemplate, context.parent);
   cloud.SetSizeDelta({320.0f, 130.0f});
   // Opaque puffs, so their overlaps do not show; the pool's group fades the whole cloud.
   const engine::Color white = engine::HexColor(0xF2F8FF);
@@ -370,7 +361,7 @@ GalleryPopup& BuildPopup(RectTransform& canvas) {
 
 void BuildGallery(engine::Scene& scene) {
   engine::Runtime& runtime = scene.runtime();
-  ConnectPainter(runtime);
+  gallery::ConnectPainter(runtime);
   scene.CreateObject("EventManager").AddComponent<game::EventManager>();
   scene.CreateObject("UIAnimationManager").AddComponent<game::UIAnimationManager>();
   auto& popups = scene.CreateObject("PopupManager").AddComponent<game::PopupManager>();
@@ -378,19 +369,7 @@ void BuildGallery(engine::Scene& scene) {
   engine::Canvas& canvas = engine::Canvas::Create(runtime, "GalleryCanvas");
   canvas.gameObject().AddComponent<engine::CanvasScaler>();
   RectTransform& root = *canvas.rectTransform();
-  auto& sky = Box(root, "Sky", {0.0f, 0.0f}, {0.0f, 0.0f})
-                  .gameObject()
-                  .AddComponent<gallery::VerticalGradient>();
-  sky.rectTransform()->Stretch();
-  sky.top = palette::kSkyTop;
-  sky.bottom = palette::kSkyBottom;
-  sky.raycastTarget = false;
-
-  RectTransform& clouds = Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
-  clouds.Stretch();
-  auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
-  spawner.spawnObjectTemplate = kCloudTemplate;
-  spawner.spawnRate = 4.0f;
+  gallery::SkyBackdrop(root, 4.0f);
 
   RectTransform& safe = Box(root, "SafeArea", {0.0f, 0.0f}, {0.0f, 0.0f});
   safe.Stretch();
@@ -407,8 +386,8 @@ void BuildGallery(engine::Scene& scene) {
 }  // namespace
 
 void RegisterUiGalleryScene(engine::Runtime& runtime) {
-  if (!runtime.templates().IsRegistered(kCloudTemplate))
-    runtime.templates().Register(kCloudTemplate, BuildCloudTemplate);
+  if (!runtime.templates().IsRegistered(kGalleryCloudTemplate))
+    runtime.templates().Register(kGalleryCloudTemplate, BuildCloudTemplate);
   runtime.scenes().Register(kUiGallerySceneName, BuildGallery);
 }
 

@@ -10,6 +10,8 @@ class Runtime;
 namespace loftwing::app {
 
 inline constexpr const char* kUiGallerySceneName = "ui_gallery";
+// A drifting cloud of the sky backdrops, registered with the gallery.
+inline constexpr const char* kGalleryCloudTemplate = "GalleryCloud";
 
 void RegisterUiGalleryScene(engine::Runtime& runtime);
 

@@ -2,13 +2,17 @@
 
 #include <vector>
 
+#include "app/ui_gallery_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/painter_2d.h"
+#include "engine/render/render_system.h"
 #include "engine/tween/value_tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "game/framework/pooling/object_spawner.h"
 #include "game/framework/ui_animation/ui_animation.h"
 
 namespace loftwing::app::gallery {
@@ -56,6 +60,14 @@ void PressScale::OnPointerUp(const engine::PointerEventData& /*event*/) {
 void PressScale::ScaleTo(float scale) {
   game::UIAnimation::ScaleX(gameObject(), scale, kPressSeconds).Play();
   game::UIAnimation::ScaleY(gameObject(), scale, kPressSeconds).Play();
+}
+
+void ConnectPainter(engine::Runtime& runtime) {
+  engine::UiSystem& ui = engine::UiSystem::Of(runtime);
+  if (ui.painter() != nullptr)
+    return;
+  if (auto* render = runtime.GetSystem<engine::RenderSystem>())
+    ui.SetPainter(&render->painter());
 }
 
 engine::RectTransform& Box(engine::Transform& parent, const std::string& name, glm::vec2 center,
@@ -131,6 +143,20 @@ engine::Button& RoundButton(engine::Transform& parent, const std::string& name, 
   for (engine::Image* disc : discs)
     disc->cornerRadius = diameter * 0.5f;
   return button;
+}
+
+void SkyBackdrop(engine::RectTransform& root, float cloudSeconds) {
+  auto& sky =
+      Box(root, "Sky", {0.0f, 0.0f}, {0.0f, 0.0f}).gameObject().AddComponent<VerticalGradient>();
+  sky.rectTransform()->Stretch();
+  sky.top = palette::kSkyTop;
+  sky.bottom = palette::kSkyBottom;
+  sky.raycastTarget = false;
+  engine::RectTransform& clouds = Box(root, "Clouds", {0.0f, 0.0f}, {0.0f, 0.0f});
+  clouds.Stretch();
+  auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
+  spawner.spawnObjectTemplate = kGalleryCloudTemplate;
+  spawner.spawnRate = cloudSeconds;
 }
 
 engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float diameter) {

@@ -17,6 +17,7 @@ namespace loftwing::engine {
 class Button;
 class Image;
 class RectTransform;
+class Runtime;
 class Transform;
 }  // namespace loftwing::engine
 
@@ -82,6 +83,9 @@ struct ButtonLook {
   engine::Color edge;
 };
 
+// Lets the UI draw through the renderer's painter when the presentation has not connected it.
+void ConnectPainter(engine::Runtime& runtime);
+
 engine::RectTransform& Box(engine::Transform& parent, const std::string& name, glm::vec2 center,
                            glm::vec2 size);
 engine::Image& Shape(engine::Transform& parent, const std::string& name, glm::vec2 center,
@@ -103,6 +107,9 @@ engine::Button& GameButton(engine::Transform& parent, const std::string& name,
 // A round button showing one icon.
 engine::Button& RoundButton(engine::Transform& parent, const std::string& name, const char* icon,
                             glm::vec2 center, float diameter, ButtonLook look);
+// The sky of the game's screens over the whole of `root`: the gradient, and clouds drifting across
+// it, a new one every `cloudSeconds`.
+void SkyBackdrop(engine::RectTransform& root, float cloudSeconds);
 // A gold coin with its outline and a "$".
 engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float diameter);
 

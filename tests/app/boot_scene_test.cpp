@@ -4,11 +4,12 @@
 
 #include "app/command_line.h"
 #include "app/scene_assembly.h"
+#include "app/splash_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "game/framework/events/event_manager.h"
-#include "game/framework/log/invoke_on_main_thread.h"
 #include "game/framework/log/logger.h"
+#include "game/framework/main_thread/invoke_on_main_thread.h"
 #include "game/framework/save/save_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "support/headless_test.h"
@@ -18,10 +19,16 @@ namespace {
 
 class BootSceneTest : public HeadlessTest {
  protected:
+  // Boots as the game does, through the splash, with consent already given.
   void Boot(const std::string& firstScene) {
-    app::RegisterScenes(runtime(), firstScene);
+    app::ServicesOptions services;
+    services.consentPreset = game::ConsentAnswer::Accepted;
+    app::ApplyServicesPresets(runtime().preferences(), services);
+    app::RegisterScenes(runtime(), firstScene, services);
     runtime().scenes().LoadScene(app::kBootSceneName);
     RunFrames(5);
+    EXPECT_EQ(runtime().scenes().activeScene()->name(), app::kSplashSceneName);
+    RunFrames(300);
   }
 
   template <class Service>
@@ -60,6 +67,9 @@ TEST(CommandLineTest, AcceptsTheRunOptionsAndRefusesBadOnes) {
   const std::vector<Case> cases = {
       {{"--headless", "--frames", "10", "--seed", "3", "--scene", "sandbox"}, true},
       {{"--data-dir", "/tmp/x", "--screenshot", "shot.png"}, true},
+      {{"--consent", "decline", "--ads", "showfail", "--remote-config", "https://a.b/c"}, true},
+      {{"--consent", "maybe"}, false},
+      {{"--ads", "sometimes"}, false},
       {{"--frames", "-1"}, false},
       {{"--frames", "ten"}, false},
       {{"--seed", "-3"}, false},

@@ -3,7 +3,8 @@
 #include <fstream>
 
 #include "app/scene_assembly.h"
-#include "engine/platform/text_file.h"
+#include "engine/core/scene.h"
+#include "engine/data/text_file.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {
@@ -21,9 +22,13 @@ TEST_F(SandboxSaveTest, ARunWithoutTheProgressManagersLeavesTheirProgressInTheFi
       R"("localLevel":3,"priceInCoins":78,"disabledForLevel":false,"containerColor":null,)"
       R"("addedPartCount":0}})";
   std::ofstream(dataFolder() / "save.json") << "{" + levels + "," + powerups + "}";
-  app::RegisterScenes(runtime(), "sandbox");
+  app::ServicesOptions services;
+  services.consentPreset = game::ConsentAnswer::Accepted;
+  app::ApplyServicesPresets(runtime().preferences(), services);
+  app::RegisterScenes(runtime(), "sandbox", services);
   runtime().scenes().LoadScene(app::kBootSceneName);
-  RunFrames(60);
+  RunFrames(300);
+  ASSERT_EQ(runtime().scenes().activeScene()->name(), "sandbox");
   Relaunch();  // quitting writes the file
 
   const auto file = engine::ReadTextFile(dataFolder() / "save.json");

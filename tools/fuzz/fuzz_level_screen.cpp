@@ -1,8 +1,8 @@
 // The "LevelScreen" template given any instance data: a course it cannot read falls back to the
-// default one, so a screen is always built.
+// default one, so a screen with its finish line and a glider is always built.
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/platform/json_read.h"
+#include "engine/data/json_read.h"
 #include "fuzz_runtime.h"
 #include "game/flow/level_screen.h"
 #include "game/flow/level_screen_template.h"
@@ -17,9 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   screen.templateName = game::kLevelScreenTemplate;
   screen.parameters = course.value();
   game::LevelScreen* built = game::InstantiateLevelScreen(game, screen, nullptr);
-  const bool namesAGlider = screen.parameters.is_object() && screen.parameters.contains("glider");
   if (built == nullptr || built->finishLine() == nullptr ||
-      (namesAGlider && built->transform().Find("Glider") == nullptr)) {
+      built->transform().Find("Glider") == nullptr) {
     __builtin_trap();
   }
   game.Destroy(built->gameObject());

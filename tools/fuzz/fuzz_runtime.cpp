@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "game/flight/glider_builder.h"
+#include "game/flight/flight_rig.h"
 #include "game/flow/level_screen_template.h"
 #include "game/framework/events/event_manager.h"
 
@@ -39,7 +39,7 @@ engine::Runtime& FuzzRuntime() {
     options.seed = 1;
     auto made = std::make_unique<engine::Runtime>(std::move(options));
     game::RegisterLevelScreenTemplate(made->templates());
-    game::RegisterGliderTemplate(made->templates());
+    game::RegisterFlightTemplates(made->templates());
     made->CreateObject("EventManager").AddComponent<game::EventManager>();
     return made;
   }();

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "engine/platform/text_file.h"
-#include "game/progression/glider_table_json.h"
+#include "engine/data/text_file.h"
+#include "game/data/glider_table_json.h"
 
 namespace loftwing::tools {
 

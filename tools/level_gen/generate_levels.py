@@ -12,7 +12,7 @@ from pathlib import Path
 
 LEVEL_COUNT = 20
 THEMES = ["meadow", "hills", "autumn", "rocky"]
-FINISH_CLEARANCE = 30
+FINISH_CLEARANCE = 20
 OUT = Path(__file__).resolve().parents[2] / "assets" / "LevelData"
 
 

@@ -6,7 +6,7 @@
 #include "engine/audio/clip_decoder.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/runtime.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 
 namespace loftwing::engine {
 

@@ -34,9 +34,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base versions of the three per-frame and per-step hooks only note that this component
+  // does not have them, so the runtime stops calling a hook the component's class leaves out.
+  virtual void Update() { lacksUpdate_ = true; }
+  virtual void FixedUpdate() { lacksFixedUpdate_ = true; }
+  virtual void LateUpdate() { lacksLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -69,6 +71,9 @@ class Component : public Object {
   bool started_ = false;
   bool destroyRequested_ = false;
   bool destroyed_ = false;
+  bool lacksUpdate_ = false;
+  bool lacksFixedUpdate_ = false;
+  bool lacksLateUpdate_ = false;
 };
 
 }  // namespace loftwing::engine

@@ -19,6 +19,8 @@ enum class SystemOrder : int {
   // The 3D view is drawn before the canvases that go over it.
   Render = 600,
   Ui = 700,
+  // Takes no frame step of its own: requests run on their threads and report through callbacks.
+  Network = 800,
 };
 
 class FrameSystem {

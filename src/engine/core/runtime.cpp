@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/guarded_call.h"
-#include "engine/platform/preferences.h"
+#include "engine/data/preferences.h"
 
 namespace loftwing::engine {
 namespace {
@@ -75,8 +75,8 @@ void Runtime::ForEachSystem(Hook&& hook) {
 
 void Runtime::CollectLiveComponents() {
   live_.clear();
-  for (Scene* scene : scenes_->loadedScenes()) {
-    for (const auto& object : scene->objects()) {
+  scenes_->ForEachLoadedScene([this](const Scene& scene) {
+    for (const auto& object : scene.objects()) {
       if (!object->activeInHierarchy() || object->destroyRequested())
         continue;
       for (const auto& component : object->components()) {
@@ -85,7 +85,7 @@ void Runtime::CollectLiveComponents() {
         }
       }
     }
-  }
+  });
 }
 
 // Frame order, the one place it is written down (at each of the systems' steps they run in their
@@ -118,7 +118,8 @@ void Runtime::Frame(float unscaledDeltaTime) {
   for (Component* component : live_)
     component->CallStartIfDue();
   for (Component* component : live_) {
-    if (component->started_ && component->isActiveAndEnabled() && !component->destroyRequested_) {
+    if (!component->lacksUpdate_ && component->started_ && component->isActiveAndEnabled() &&
+        !component->destroyRequested_) {
       GuardedCall([component] { component->Update(); });
     }
   }
@@ -128,7 +129,8 @@ void Runtime::Frame(float unscaledDeltaTime) {
 
   CollectLiveComponents();
   for (Component* component : live_) {
-    if (component->started_ && component->isActiveAndEnabled() && !component->destroyRequested_) {
+    if (!component->lacksLateUpdate_ && component->started_ && component->isActiveAndEnabled() &&
+        !component->destroyRequested_) {
       GuardedCall([component] { component->LateUpdate(); });
     }
   }
@@ -156,7 +158,7 @@ void Runtime::RunFixedSteps() {
     time_.inFixedStep_ = true;
     CollectLiveComponents();
     for (Component* component : live_) {
-      if (!component->CallStartIfDue())
+      if (!component->CallStartIfDue() || component->lacksFixedUpdate_)
         continue;
       if (component->isActiveAndEnabled() && !component->destroyRequested_) {
         GuardedCall([component] { component->FixedUpdate(); });

@@ -17,7 +17,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
-#include "engine/platform/resources.h"
+#include "engine/data/resources.h"
 
 namespace loftwing::engine {
 

@@ -51,6 +51,9 @@ class SceneManager {
   Scene* activeScene() const { return active_; }
   Scene& sceneForNewObjects() const { return building_ != nullptr ? *building_ : *active_; }
   std::vector<Scene*> loadedScenes() const;
+  // Visits the same scenes in the same order without building a list (per-frame walks).
+  template <class Visit>
+  void ForEachLoadedScene(Visit&& visit) const;
   // Moves the object's root, with its subtree, to the scene that outlives loads.
   void DontDestroyOnLoad(GameObject& object);
 
@@ -79,30 +82,40 @@ class SceneManager {
   std::vector<std::shared_ptr<SceneLoadOperation>> pending_;
 };
 
+template <class Visit>
+void SceneManager::ForEachLoadedScene(Visit&& visit) const {
+  for (const auto& scene : scenes_)
+    visit(*scene);
+  if (persistent_)
+    visit(*persistent_);
+}
+
 template <class T>
 T* SceneManager::FindFirstObjectOfType() const {
-  for (Scene* scene : loadedScenes()) {
-    for (const auto& object : scene->objects()) {
+  T* result = nullptr;
+  ForEachLoadedScene([&result](const Scene& scene) {
+    for (const auto& object : scene.objects()) {
+      if (result != nullptr)
+        return;
       if (!object->activeInHierarchy() || object->destroyRequested())
         continue;
-      if (T* found = object->GetComponent<T>())
-        return found;
+      result = object->template GetComponent<T>();
     }
-  }
-  return nullptr;
+  });
+  return result;
 }
 
 template <class T>
 std::vector<T*> SceneManager::FindObjectsOfType() const {
   std::vector<T*> result;
-  for (Scene* scene : loadedScenes()) {
-    for (const auto& object : scene->objects()) {
+  ForEachLoadedScene([&result](const Scene& scene) {
+    for (const auto& object : scene.objects()) {
       if (!object->activeInHierarchy() || object->destroyRequested())
         continue;
-      for (T* found : object->GetComponents<T>())
+      for (T* found : object->template GetComponents<T>())
         result.push_back(found);
     }
-  }
+  });
   return result;
 }
 

@@ -50,12 +50,46 @@ void Input::KeyUp(Key key, int framesAhead) {
   Queue({RawInputEvent::Kind::KeyUp, 0, {}, key}, framesAhead);
 }
 
+void Input::GamepadAxisMoved(GamepadAxis axis, float value, int framesAhead) {
+  RawInputEvent event;
+  event.kind = RawInputEvent::Kind::GamepadAxisMoved;
+  event.axis = axis;
+  event.value = value;
+  Queue(event, framesAhead);
+}
+
+void Input::GamepadButtonDown(GamepadButton button, int framesAhead) {
+  RawInputEvent event;
+  event.kind = RawInputEvent::Kind::GamepadButtonDown;
+  event.button = button;
+  Queue(event, framesAhead);
+}
+
+void Input::GamepadButtonUp(GamepadButton button, int framesAhead) {
+  RawInputEvent event;
+  event.kind = RawInputEvent::Kind::GamepadButtonUp;
+  event.button = button;
+  Queue(event, framesAhead);
+}
+
 void Input::ReleaseAll() {
   for (const PointerState& pointer : pointers_)
     PointerUp(pointer.id, pointer.position);
   for (int i = 0; i < kKeyCount; ++i) {
     if (keys_[static_cast<std::size_t>(i)].held)
       KeyUp(static_cast<Key>(i));
+  }
+  ReleaseGamepad();
+}
+
+void Input::ReleaseGamepad() {
+  for (int i = 0; i < kGamepadButtonCount; ++i) {
+    if (buttons_[static_cast<std::size_t>(i)].held)
+      GamepadButtonUp(static_cast<GamepadButton>(i));
+  }
+  for (int i = 0; i < kGamepadAxisCount; ++i) {
+    if (axes_[static_cast<std::size_t>(i)] != 0.0f)
+      GamepadAxisMoved(static_cast<GamepadAxis>(i), 0.0f);
   }
 }
 
@@ -100,6 +134,18 @@ void Input::EndFrame() {
     key.pressed = false;
     key.released = false;
   }
+  for (KeyState& button : buttons_) {
+    button.pressed = false;
+    button.released = false;
+  }
+}
+
+void Input::Press(KeyState& state, bool down) {
+  if (down && !state.held)
+    state.pressed = true;
+  if (!down && state.held)
+    state.released = true;
+  state.held = down;
 }
 
 void Input::Apply(const RawInputEvent& event) {
@@ -113,18 +159,19 @@ void Input::Apply(const RawInputEvent& event) {
     case RawInputEvent::Kind::PointerUp:
       OnUp(event.pointerId, event.position);
       break;
-    case RawInputEvent::Kind::KeyDown: {
-      KeyState& key = keys_[Index(event.key)];
-      if (!key.held)
-        key.pressed = true;
-      key.held = true;
+    case RawInputEvent::Kind::KeyDown:
+    case RawInputEvent::Kind::KeyUp:
+      Press(keys_[Index(event.key)], event.kind == RawInputEvent::Kind::KeyDown);
       break;
-    }
-    case RawInputEvent::Kind::KeyUp: {
-      KeyState& key = keys_[Index(event.key)];
-      if (key.held)
-        key.released = true;
-      key.held = false;
+    case RawInputEvent::Kind::GamepadButtonDown:
+    case RawInputEvent::Kind::GamepadButtonUp:
+      Press(buttons_[Index(event.button)], event.kind == RawInputEvent::Kind::GamepadButtonDown);
+      break;
+    case RawInputEvent::Kind::GamepadAxisMoved: {
+      const bool trigger =
+          event.axis == GamepadAxis::LeftTrigger || event.axis == GamepadAxis::RightTrigger;
+      axes_[static_cast<std::size_t>(event.axis)] =
+          std::clamp(event.value, trigger ? 0.0f : -1.0f, 1.0f);
       break;
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's input system: raw pointer and key events from a backend (the SDL window, or a test's
 // script on the headless backend) become pointer gestures for the listeners of pointer_event.h and
-// per-frame key flags. Owned by the runtime:
+// per-frame key flags, and game-controller axes and buttons. Owned by the runtime:
 //
 //   auto& input = runtime.AddSystem<Input>();        // at start-up
 //   Input* input = runtime.GetSystem<Input>();       // anywhere later
@@ -15,17 +15,30 @@
 #include <vector>
 
 #include "engine/core/frame_system.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/key.h"
 #include "engine/input/pointer_event.h"
 
 namespace loftwing::engine {
 
 struct RawInputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    KeyDown,
+    KeyUp,
+    GamepadAxisMoved,
+    GamepadButtonDown,
+    GamepadButtonUp
+  };
   Kind kind = Kind::PointerMove;
   int pointerId = 0;
   glm::vec2 position{0.0f};  // screen pixels, origin bottom-left, y up
   Key key = Key::Unknown;
+  GamepadAxis axis = GamepadAxis::LeftX;
+  GamepadButton button = GamepadButton::South;
+  float value = 0.0f;  // the axis's new value
 };
 
 class Input final : public FrameSystem {
@@ -43,13 +56,27 @@ class Input final : public FrameSystem {
   void PointerUp(int pointerId, glm::vec2 position, int framesAhead = 0);
   void KeyDown(Key key, int framesAhead = 0);
   void KeyUp(Key key, int framesAhead = 0);
-  // Lifts every pressed pointer and held key where it is (focus lost: no release will come).
+  // A game controller's axis moved to `value` (clamped to its range), a button went down or up.
+  // Several controllers share one set: the last report wins.
+  void GamepadAxisMoved(GamepadAxis axis, float value, int framesAhead = 0);
+  void GamepadButtonDown(GamepadButton button, int framesAhead = 0);
+  void GamepadButtonUp(GamepadButton button, int framesAhead = 0);
+  // Lifts every pressed pointer, held key and button where it is and centres the sticks (focus
+  // lost: no release will come).
   void ReleaseAll();
+  // The controller's part of that, for a controller unplugged.
+  void ReleaseGamepad();
 
   // Keys: went down this frame, is down, went up this frame.
   bool GetKeyDown(Key key) const { return keys_[Index(key)].pressed; }
   bool GetKey(Key key) const { return keys_[Index(key)].held; }
   bool GetKeyUp(Key key) const { return keys_[Index(key)].released; }
+
+  // Game controller: an axis's value, and a button went down this frame, is down, went up.
+  float GetAxis(GamepadAxis axis) const { return axes_[static_cast<std::size_t>(axis)]; }
+  bool GetButtonDown(GamepadButton button) const { return buttons_[Index(button)].pressed; }
+  bool GetButton(GamepadButton button) const { return buttons_[Index(button)].held; }
+  bool GetButtonUp(GamepadButton button) const { return buttons_[Index(button)].released; }
 
   // Pointers.
   bool IsPointerPressed(int pointerId) const;
@@ -84,7 +111,9 @@ class Input final : public FrameSystem {
     bool dragging = false;
   };
 
-  static int Index(Key key) { return static_cast<int>(key); }
+  static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  static std::size_t Index(GamepadButton button) { return static_cast<std::size_t>(button); }
+  static void Press(KeyState& state, bool down);
   void Apply(const RawInputEvent& event);
   void OnDown(int pointerId, glm::vec2 position);
   void OnMove(int pointerId, glm::vec2 position);
@@ -95,6 +124,8 @@ class Input final : public FrameSystem {
   std::deque<std::vector<RawInputEvent>> pending_;
   std::vector<RawInputEvent> delivering_;
   std::array<KeyState, kKeyCount> keys_{};
+  std::array<KeyState, kGamepadButtonCount> buttons_{};
+  std::array<float, kGamepadAxisCount> axes_{};
   std::vector<PointerState> pointers_;
   std::vector<PointerEventSink*> sinks_;
   int dispatchDepth_ = 0;

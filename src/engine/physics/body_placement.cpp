@@ -39,6 +39,21 @@ void SetUpCcd(btRigidBody& body, bool hasParts) {
   body.setCcdSweptSphereRadius(thinnest * 0.5f);
 }
 
+// Moments given about the object's axes, about the body's principal axes instead (the shape may
+// sit turned in the object, a cylinder lying along z for one). Bullet keeps principal moments
+// only: each is the given tensor's moment about that axis, exact when the axes are the object's
+// own in another order.
+btVector3 InBodyAxes(const glm::vec3& inertia, const btTransform& objectToBody) {
+  const btMatrix3x3& basis = objectToBody.getBasis();
+  btVector3 moments(0.0f, 0.0f, 0.0f);
+  for (int i = 0; i < 3; ++i) {
+    const btVector3 axis = basis.getColumn(i);
+    moments[i] = axis.x() * axis.x() * inertia.x + axis.y() * axis.y() * inertia.y +
+                 axis.z() * axis.z() * inertia.z;
+  }
+  return moments;
+}
+
 }  // namespace
 
 std::uint32_t ChainSignature(const Transform& from, const Transform* stop) {
@@ -419,7 +434,10 @@ void BodyPlacement::ApplySettings(PhysicsBody& body, const Rigidbody& rigidbody)
     bt.forceActivationState(DISABLE_DEACTIVATION);
   } else {
     bt.setCollisionFlags(bt.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-    bt.setMassProps(rigidbody.mass_, body.inertiaPerMass * rigidbody.mass_);
+    const btVector3 inertia = rigidbody.inertiaOverride_ != glm::vec3(0.0f)
+                                  ? InBodyAxes(rigidbody.inertiaOverride_, body.objectToBody)
+                                  : body.inertiaPerMass * rigidbody.mass_;
+    bt.setMassProps(rigidbody.mass_, inertia);
     if (bt.getActivationState() == DISABLE_DEACTIVATION)
       bt.forceActivationState(ACTIVE_TAG);
   }

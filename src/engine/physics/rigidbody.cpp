@@ -115,8 +115,15 @@ glm::vec3 Rigidbody::worldCenterOfMass() const {
 }
 
 glm::vec3 Rigidbody::inertiaTensor() const {
+  if (inertiaOverride_ != glm::vec3(0.0f))
+    return inertiaOverride_;
   const PhysicsBody* b = body();
   return b != nullptr ? ToGlm(b->inertiaPerMass) * mass_ : glm::vec3(0.0f);
+}
+
+void Rigidbody::setInertiaTensor(const glm::vec3& inertia) {
+  inertiaOverride_ = glm::max(inertia, glm::vec3(0.0f));
+  SettingsChanged();
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {

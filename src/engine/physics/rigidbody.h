@@ -53,6 +53,10 @@ class Rigidbody final : public Component {
   glm::vec3 centerOfMass() const;
   glm::vec3 worldCenterOfMass() const;
   glm::vec3 inertiaTensor() const;
+  // Moments about the object's own axes to use instead of the ones the colliders' volumes give,
+  // whatever the mass (a glider that must answer its controls alike with or without its wings);
+  // zero returns to the colliders'. inertiaTensor() then reads them back as given.
+  void setInertiaTensor(const glm::vec3& inertia);
 
   void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
@@ -91,6 +95,7 @@ class Rigidbody final : public Component {
   void SettingsChanged();
 
   float mass_ = 1.0f;
+  glm::vec3 inertiaOverride_{0.0f};
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;

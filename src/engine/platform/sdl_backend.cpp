@@ -1,6 +1,10 @@
 #include "engine/platform/sdl_backend.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -62,6 +66,66 @@ Key KeyFromScancode(SDL_Scancode code) {
   }
 }
 
+std::optional<GamepadAxis> AxisFromSdl(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      return GamepadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      return GamepadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return GamepadAxis::RightTrigger;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<GamepadButton> ButtonFromSdl(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+      return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+      return GamepadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return GamepadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+      return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return GamepadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return GamepadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return GamepadButton::DpadRight;
+    default:
+      return std::nullopt;
+  }
+}
+
+// SDL's stick axes run -32768..32767 with y down; the engine's run -1..1 with y up.
+float AxisValue(GamepadAxis axis, Sint16 raw) {
+  const float value = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+  return axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY ? -value : value;
+}
+
 void SetContextAttributes(bool gles, bool multisample) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
@@ -78,6 +142,23 @@ void SetContextAttributes(bool gles, bool multisample) {
 }
 
 }  // namespace
+
+struct SdlBackend::Native {
+  Native(SDL_Window* nativeWindow, SDL_GLContext glContext)
+      : window(nativeWindow), context(glContext) {}
+
+  static void HandleWindowEvent(SdlBackend& backend, const SDL_WindowEvent& event,
+                                Runtime& runtime);
+  static void HandleControllerEvent(SdlBackend& backend, const SDL_Event& event);
+  static void CloseController(SdlBackend& backend, SDL_JoystickID instance);
+  int FingerSlot(SDL_FingerID finger, bool assign);
+  void OpenController(int deviceIndex);
+
+  SDL_Window* window;
+  SDL_GLContext context;
+  std::unordered_map<SDL_FingerID, int> fingers;
+  std::unordered_map<SDL_JoystickID, SDL_GameController*> controllers;
+};
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& options) {
   using Created = Result<std::unique_ptr<SdlBackend>>;
@@ -108,14 +189,17 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& o
     return Created::Fail("no OpenGL " + std::string(options.gles ? "ES 3.0" : "3.3 core") +
                          " window: " + reason);
   }
-  auto backend = std::make_unique<SdlBackend>(window, context, options, options.gles);
+  // Game controllers are optional: without the subsystem the game plays by touch and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Warning(std::string("Game controllers are unavailable: ") + SDL_GetError());
+  auto backend = std::make_unique<SdlBackend>(std::make_unique<Native>(window, context), options,
+                                              options.gles);
   return Created::Ok(std::move(backend));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_GLContext context, const SdlWindowOptions& options,
-                       bool gles)
-    : window_(window), context_(context), options_(options), gles_(gles) {
-  SDL_GL_MakeCurrent(window_, context_);
+SdlBackend::SdlBackend(std::unique_ptr<Native> native, const SdlWindowOptions& options, bool gles)
+    : native_(std::move(native)), options_(options), gles_(gles) {
+  SDL_GL_MakeCurrent(native_->window, native_->context);
   vsyncActive_ = options_.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options_.vsync)
     SDL_GL_SetSwapInterval(0);
@@ -123,8 +207,13 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_GLContext context, const SdlWindo
 }
 
 SdlBackend::~SdlBackend() {
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
+  for (const auto& [instance, controller] : native_->controllers)
+    SDL_GameControllerClose(controller);
+  native_->controllers.clear();
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0)
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_GL_DeleteContext(native_->context);
+  SDL_DestroyWindow(native_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -135,7 +224,7 @@ void* SdlBackend::GetProcAddress(const char* name) {
 glm::ivec2 SdlBackend::drawableSize() const {
   int width = 0;
   int height = 0;
-  SDL_GL_GetDrawableSize(window_, &width, &height);
+  SDL_GL_GetDrawableSize(native_->window, &width, &height);
   return {width, height};
 }
 
@@ -144,7 +233,7 @@ void SdlBackend::AttachInput(Input& input) {
   input_->SetScreenSize(glm::vec2(drawableSize()));
   // Touch slop scales with the pixel density, so a drag feels the same on every screen.
   int windowWidth = 0;
-  SDL_GetWindowSize(window_, &windowWidth, nullptr);
+  SDL_GetWindowSize(native_->window, &windowWidth, nullptr);
   const float density = windowWidth > 0 ? static_cast<float>(drawableSize().x) / windowWidth : 1.0f;
   input_->setDragThreshold(Input::kDefaultDragThreshold * density);
 }
@@ -157,7 +246,7 @@ void SdlBackend::RequestScreenshot(std::filesystem::path file, Renderer& rendere
 glm::vec2 SdlBackend::MouseToScreen(int x, int y) const {
   int windowWidth = 0;
   int windowHeight = 0;
-  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_GetWindowSize(native_->window, &windowWidth, &windowHeight);
   const glm::vec2 drawable(drawableSize());
   const glm::vec2 scale(windowWidth > 0 ? drawable.x / static_cast<float>(windowWidth) : 1.0f,
                         windowHeight > 0 ? drawable.y / static_cast<float>(windowHeight) : 1.0f);
@@ -165,18 +254,76 @@ glm::vec2 SdlBackend::MouseToScreen(int x, int y) const {
   return {static_cast<float>(x) * scale.x, drawable.y - static_cast<float>(y) * scale.y};
 }
 
-int SdlBackend::FingerSlot(SDL_FingerID finger, bool assign) {
-  if (const auto found = fingers_.find(finger); found != fingers_.end())
+int SdlBackend::Native::FingerSlot(SDL_FingerID finger, bool assign) {
+  if (const auto found = fingers.find(finger); found != fingers.end())
     return found->second;
   if (!assign)
     return -2;
   int slot = 0;
-  while (std::any_of(fingers_.begin(), fingers_.end(),
+  while (std::any_of(fingers.begin(), fingers.end(),
                      [slot](const auto& entry) { return entry.second == slot; })) {
     ++slot;
   }
-  fingers_.emplace(finger, slot);
+  fingers.emplace(finger, slot);
   return slot;
+}
+
+void SdlBackend::Native::OpenController(int deviceIndex) {
+  if (SDL_IsGameController(deviceIndex) == SDL_FALSE)
+    return;
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (controller == nullptr) {
+    Log::Warning(std::string("A game controller could not be opened: ") + SDL_GetError());
+    return;
+  }
+  const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  if (controllers.contains(instance)) {
+    SDL_GameControllerClose(controller);
+    return;
+  }
+  controllers.emplace(instance, controller);
+  const char* name = SDL_GameControllerName(controller);
+  Log::Info(std::string("Game controller connected: ") + (name != nullptr ? name : "unnamed"));
+}
+
+void SdlBackend::Native::CloseController(SdlBackend& backend, SDL_JoystickID instance) {
+  auto& controllers = backend.native_->controllers;
+  const auto found = controllers.find(instance);
+  if (found == controllers.end())
+    return;
+  SDL_GameControllerClose(found->second);
+  controllers.erase(found);
+  // Whatever it held goes back to rest; no release will come from it.
+  if (backend.input_ != nullptr)
+    backend.input_->ReleaseGamepad();
+}
+
+void SdlBackend::Native::HandleControllerEvent(SdlBackend& backend, const SDL_Event& event) {
+  Input* input = backend.input_;
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      backend.native_->OpenController(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      CloseController(backend, event.cdevice.which);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (const auto axis = AxisFromSdl(event.caxis.axis); axis && input != nullptr)
+        input->GamepadAxisMoved(*axis, AxisValue(*axis, event.caxis.value));
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const auto button = ButtonFromSdl(event.cbutton.button); button && input != nullptr) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+          input->GamepadButtonDown(*button);
+        } else {
+          input->GamepadButtonUp(*button);
+        }
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void SdlBackend::SetPaused(Runtime& runtime, bool paused) {
@@ -188,25 +335,26 @@ void SdlBackend::SetPaused(Runtime& runtime, bool paused) {
   runtime.SetPaused(paused);
 }
 
-void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
+void SdlBackend::Native::HandleWindowEvent(SdlBackend& backend, const SDL_WindowEvent& event,
+                                           Runtime& runtime) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-      minimised_ = true;
-      SetPaused(runtime, true);
+      backend.minimised_ = true;
+      backend.SetPaused(runtime, true);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      SetPaused(runtime, true);
+      backend.SetPaused(runtime, true);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-      minimised_ = false;
+      backend.minimised_ = false;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      minimised_ = false;
-      SetPaused(runtime, false);
+      backend.minimised_ = false;
+      backend.SetPaused(runtime, false);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (input_ != nullptr)
-        input_->SetScreenSize(glm::vec2(drawableSize()));
+      if (backend.input_ != nullptr)
+        backend.input_->SetScreenSize(glm::vec2(backend.drawableSize()));
       break;
     default:
       break;
@@ -238,7 +386,7 @@ void SdlBackend::PollEvents(Runtime& runtime) {
         SetPaused(runtime, false);
         break;
       case SDL_WINDOWEVENT:
-        HandleWindowEvent(event.window, runtime);
+        Native::HandleWindowEvent(*this, event.window, runtime);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (input_ != nullptr && event.button.button == SDL_BUTTON_LEFT &&
@@ -266,7 +414,7 @@ void SdlBackend::PollEvents(Runtime& runtime) {
           break;
         const glm::vec2 position(event.tfinger.x * drawable.x,
                                  (1.0f - event.tfinger.y) * drawable.y);
-        const int slot = FingerSlot(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+        const int slot = native_->FingerSlot(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
         if (slot < 0)
           break;
         if (event.type == SDL_FINGERDOWN) {
@@ -275,10 +423,17 @@ void SdlBackend::PollEvents(Runtime& runtime) {
           input_->PointerMove(slot, position);
         } else {
           input_->PointerUp(slot, position);
-          fingers_.erase(event.tfinger.fingerId);
+          native_->fingers.erase(event.tfinger.fingerId);
         }
         break;
       }
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERAXISMOTION:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        Native::HandleControllerEvent(*this, event);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (input_ == nullptr || event.key.repeat != 0)
@@ -331,7 +486,7 @@ void SdlBackend::Present() {
                       (!screenshot_->frame && quitAfterPresent_))) {
     WriteScreenshot();
   }
-  SDL_GL_SwapWindow(window_);
+  SDL_GL_SwapWindow(native_->window);
   if (quitAfterPresent_ && runtime_ != nullptr)
     runtime_->RequestQuit();
   // Without vsync (some virtual displays), pace to the target rate unless frames are scripted.

@@ -1,9 +1,8 @@
 #pragma once
 // The desktop backend on SDL2: a resizable, high-DPI window (portrait phone shape by default) with
 // an OpenGL 3.3 core context (or ES 3.0), vsync, mouse and touch as pointer events, keys, the app's
-// pause and resume on minimise or focus loss, quit, and a screenshot of the last frame.
-
-#include <SDL.h>
+// pause and resume on minimise or focus loss, quit, a screenshot of the last frame, and game
+// controllers (sticks, triggers and buttons) plugged in before or while the game runs.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/result.h"
 #include "engine/platform/backend.h"
@@ -52,23 +50,22 @@ class SdlBackend final : public PlatformBackend {
   bool gles() const { return gles_; }
   static void* GetProcAddress(const char* name);
 
+  // SDL's window, context, fingers and controllers, and the handlers that take SDL's types: kept in
+  // the backend's source, so that no header of ours includes SDL.
+  struct Native;
   // Private to Create; public for make_unique.
-  SdlBackend(SDL_Window* window, SDL_GLContext context, const SdlWindowOptions& options, bool gles);
+  SdlBackend(std::unique_ptr<Native> native, const SdlWindowOptions& options, bool gles);
 
  private:
-  void HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime);
   void SetPaused(Runtime& runtime, bool paused);
   glm::vec2 MouseToScreen(int x, int y) const;
-  int FingerSlot(SDL_FingerID finger, bool assign);
   void WriteScreenshot();
 
-  SDL_Window* window_;
-  SDL_GLContext context_;
+  std::unique_ptr<Native> native_;
   SdlWindowOptions options_;
   bool gles_;
   Input* input_ = nullptr;
   Runtime* runtime_ = nullptr;
-  std::unordered_map<SDL_FingerID, int> fingers_;
   std::uint64_t lastCounter_ = 0;
   long presented_ = 0;
   bool paused_ = false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/platform/resources.h"
+#include "engine/data/resources.h"
 
 namespace loftwing::engine {
 

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
-#include "engine/platform/resources.h"
+#include "engine/data/resources.h"
 
 namespace loftwing::engine {
 

@@ -1,7 +1,5 @@
 #include "engine/ui/canvas_group.h"
 
-#include <vector>
-
 #include "engine/core/game_object.h"
 
 namespace loftwing::engine {
@@ -26,14 +24,12 @@ CanvasGroup::State CanvasGroup::Resolve(const GameObject& object) {
 }
 
 CanvasGroup::State CanvasGroup::Above(const GameObject& object) {
-  std::vector<const GameObject*> chain;
-  for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-    chain.push_back(&t->gameObject());
-  }
-  State state;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    state = Apply(**it, state);
-  return state;
+  // From the root down, without a list: asked for every graphic drawn, every frame.
+  const Transform* parent = object.transform().parent();
+  if (parent == nullptr)
+    return State{};
+  const GameObject& above = parent->gameObject();
+  return Apply(above, Above(above));
 }
 
 }  // namespace loftwing::engine

@@ -134,15 +134,22 @@ void UiSystem::SetSafeArea(const Rect& area) {
 
 std::vector<Canvas*> UiSystem::canvases() const {
   std::vector<Canvas*> result;
-  for (const Ref<Canvas>& ref : canvases_) {
-    if (Canvas* canvas = ref.get(); canvas != nullptr && canvas->isRootCanvas()) {
-      result.push_back(canvas);
-    }
-  }
-  std::stable_sort(result.begin(), result.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  SortCanvases(result);
   return result;
+}
+
+void UiSystem::SortCanvases(std::vector<Canvas*>& out) const {
+  out.clear();
+  for (const Ref<Canvas>& ref : canvases_) {
+    Canvas* canvas = ref.get();
+    if (canvas == nullptr || !canvas->isRootCanvas())
+      continue;
+    // A stable insertion into the few canvases there are: no scratch buffer, unlike stable_sort.
+    auto place = std::upper_bound(
+        out.begin(), out.end(), canvas,
+        [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    out.insert(place, canvas);
+  }
 }
 
 void UiSystem::Register(Canvas& canvas) {
@@ -159,7 +166,8 @@ void UiSystem::Unregister(Canvas& canvas) {
 void UiSystem::UpdateLayout() {
   laidOutFrame_ = runtime_.time().frameCount();
   std::erase_if(canvases_, [](const Ref<Canvas>& ref) { return !ref.alive(); });
-  for (Canvas* canvas : canvases()) {
+  SortCanvases(layoutOrder_);
+  for (Canvas* canvas : layoutOrder_) {
     canvas->FitToScreen(screenSize());
     if (RectTransform* rect = canvas->rectTransform())
       LayOut(*rect);
@@ -178,7 +186,8 @@ void UiSystem::RebuildLayout(RectTransform& root) {
 
 void UiSystem::DrawCanvases(Painter2D& painter) {
   EnsureLayout();
-  for (Canvas* canvas : canvases()) {
+  SortCanvases(drawOrder_);
+  for (Canvas* canvas : drawOrder_) {
     const Transform* above = canvas->transform().parent();
     Paint(canvas->gameObject(), above != nullptr ? above->localToWorldMatrix() : glm::mat4(1.0f),
           CanvasGroup::Above(canvas->gameObject()), painter, sprites_);

@@ -65,6 +65,7 @@ class UiSystem final : public FrameSystem, public PointerEventSink {
   friend class Canvas;
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
+  void SortCanvases(std::vector<Canvas*>& out) const;
 
   Runtime& runtime_;
   Input& input_;
@@ -72,6 +73,9 @@ class UiSystem final : public FrameSystem, public PointerEventSink {
   Painter2D* painter_ = nullptr;
   SpriteCache sprites_;
   std::vector<Ref<Canvas>> canvases_;
+  // Kept from frame to frame, so the per-frame passes build their order without allocating.
+  std::vector<Canvas*> layoutOrder_;
+  std::vector<Canvas*> drawOrder_;
   std::optional<Rect> safeArea_;
   std::uint64_t laidOutFrame_ = ~std::uint64_t{0};
 };

@@ -1,14 +1,20 @@
 #include "game/flight/glider_builder.h"
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/data/json_reader.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/platform/json_reader.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "game/flight/glider/glider_controller.h"
+#include "game/flight/glider/glider_flying_system.h"
+#include "game/flight/glider/glider_part.h"
 #include "game/flight/glider_design.h"
 #include "game/framework/log/logger.h"
 
@@ -16,6 +22,11 @@ namespace loftwing::game {
 namespace {
 
 constexpr const char* kTag = "GliderBuilder";
+// Steering torques meet this much resistance, so the glider answers the stick without spinning.
+constexpr float kAngularDrag = 6.0f;
+// The flight's turning inertia (pitch, yaw, roll), the same at every upgrade: with the steering
+// torque and the drag above, a full stick turns the nose about 2.5 rad/s and rolls about 3.5.
+constexpr glm::vec3 kFlightInertia{1.35f, 1.5f, 0.95f};
 
 engine::MeshPtr meshOf(const GliderPiece& piece) {
   switch (piece.shape) {
@@ -77,23 +88,70 @@ std::string designPath(const nlohmann::json& data) {
   return path;
 }
 
+// The object a piece goes under: its part, or the part's child for its group.
+engine::GameObject& holderOf(engine::Scene& scene, engine::GameObject& part,
+                             const GliderPiece& piece,
+                             std::map<std::string, engine::GameObject*>& groups) {
+  if (piece.group.empty())
+    return part;
+  auto found = groups.find(piece.group);
+  if (found == groups.end()) {
+    engine::GameObject& group = scene.CreateObject(piece.group, &part.transform());
+    group.setLayer(kGliderLayer);
+    group.transform().SetLocalPosition(piece.position);
+    found = groups.emplace(piece.group, &group).first;
+  }
+  return *found->second;
+}
+
+void buildPart(engine::Scene& scene, engine::GameObject& partObject, const GliderPartDesign& part,
+               GliderController& controller) {
+  std::map<std::string, engine::GameObject*> groups;
+  for (const GliderPiece& piece : part.pieces) {
+    engine::GameObject& holder = holderOf(scene, partObject, piece, groups);
+    engine::GameObject& pieceObject = scene.CreateObject("Piece", &holder.transform());
+    pieceObject.setLayer(kGliderLayer);
+    // Piece positions are the part's; a group sits at its first piece.
+    const glm::vec3 holderOffset =
+        &holder == &partObject ? glm::vec3(0.0f) : holder.transform().localPosition();
+    pieceObject.transform().SetLocalPosition(piece.position - holderOffset);
+    pieceObject.transform().SetLocalEulerAngles(piece.rotation);
+    engine::Material material;
+    material.color = piece.color;
+    pieceObject.AddComponent<engine::MeshRenderer>(meshOf(piece), material);
+    addCollider(pieceObject, piece);
+    if (piece.spins && &holder != &partObject &&
+        std::find(controller.propellers.begin(), controller.propellers.end(), &holder) ==
+            controller.propellers.end()) {
+      controller.propellers.emplace_back(&holder);
+    }
+  }
+  if (part.spins)
+    controller.propellers.emplace_back(&partObject);
+}
+
 }  // namespace
 
 engine::GameObject& BuildGlider(engine::Scene& scene, engine::Transform* parent,
                                 const GliderDesign& design) {
   engine::GameObject& glider = scene.CreateObject("Glider", parent);
+  glider.setLayer(kGliderLayer);
+  auto& body = glider.AddComponent<engine::Rigidbody>();
+  body.setAngularDrag(kAngularDrag);
+  body.setInertiaTensor(kFlightInertia);
+  glider.AddComponent<Glider>();
+  glider.AddComponent<GliderFlyingSystem>();
+  auto& controller = glider.AddComponent<GliderController>();
   for (const GliderPartDesign& part : design.parts) {
     engine::GameObject& partObject =
         scene.CreateObject(std::string(Name(part.part)), &glider.transform());
-    for (const GliderPiece& piece : part.pieces) {
-      engine::GameObject& pieceObject = scene.CreateObject("Piece", &partObject.transform());
-      pieceObject.transform().SetLocalPosition(piece.position);
-      pieceObject.transform().SetLocalEulerAngles(piece.rotation);
-      engine::Material material;
-      material.color = piece.color;
-      pieceObject.AddComponent<engine::MeshRenderer>(meshOf(piece), material);
-      addCollider(pieceObject, piece);
-    }
+    partObject.setLayer(kGliderLayer);
+    auto& gliderPart = partObject.AddComponent<GliderPart>();
+    gliderPart.partModel.gliderPartName = part.part;
+    controller.gliderParts.emplace_back(&gliderPart);
+    buildPart(scene, partObject, part, controller);
+    // Parts wait closed until the glider upgrade opens them; the body is always there.
+    partObject.SetActive(part.part == GliderPartName::Body);
   }
   return glider;
 }

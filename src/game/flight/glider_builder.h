@@ -1,7 +1,10 @@
 #pragma once
-// The "Glider" template: builds a glider design into objects, one child per part named after it
-// (a "Body", a "LeftWing"...), each holding its pieces' meshes and colliders. The design is named
-// by the instance data's "design" ("Gliders/Classic" when absent).
+// The "Glider" template: a glider of a design ready to fly. Its root carries the flight's rigid
+// body, the flight model and the glider controller; below it, one part object per part name (a
+// "Body", a "LeftWing"...) with its GliderPart, holding its pieces' meshes and colliders. Only the
+// body is open at first; the controller opens the others as the glider upgrade unlocks them. The
+// pilot figure is the group "Pilot" of the body part. The design is named by the instance data's
+// "design" ("Gliders/Classic" when absent).
 
 #include "engine/core/fwd.h"
 
@@ -9,6 +12,8 @@ namespace loftwing::game {
 
 inline constexpr const char* kGliderTemplate = "Glider";
 inline constexpr const char* kDefaultGliderDesign = "Gliders/Classic";
+// The layer of every glider object, which the launch's pick ray looks for.
+inline constexpr int kGliderLayer = 8;
 
 struct GliderDesign;
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <set>
 
-#include "engine/platform/json_reader.h"
+#include "engine/data/json_reader.h"
 
 namespace loftwing::game {
 namespace {
@@ -49,6 +49,8 @@ GliderPiece readPiece(const JsonReader& node) {
   piece.rotation = node.OptionalVec3("rotation", -kMaxAngle, kMaxAngle, piece.rotation);
   piece.color = readColor(node, piece.color);
   piece.collides = node.OptionalBool("collides", piece.collides);
+  piece.group = node.OptionalString("group", piece.group);
+  piece.spins = node.OptionalBool("spins", piece.spins);
   return piece;
 }
 

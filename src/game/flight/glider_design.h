@@ -10,7 +10,7 @@
 
 #include "engine/core/result.h"
 #include "engine/render/color.h"
-#include "game/progression/glider_part_name.h"
+#include "game/data/glider_part_name.h"
 
 namespace loftwing::game {
 
@@ -26,12 +26,17 @@ struct GliderPiece {
   glm::vec3 rotation{0.0f};  // euler degrees
   engine::Color color{1.0f};
   bool collides = true;
+  // Pieces of one group sit together under a child of the part named after it ("Pilot"), placed
+  // at the group's first piece; a group with a spinning piece turns about its own forward axis in
+  // flight (a propeller).
+  std::string group;
+  bool spins = false;
 };
 
 struct GliderPartDesign {
   GliderPartName part = GliderPartName::Body;
   std::vector<GliderPiece> pieces;
-  // Spun about its forward axis in flight.
+  // The whole part spins about its forward axis in flight.
   bool spins = false;
 };
 

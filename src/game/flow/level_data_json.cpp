@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/json_reader.h"
+#include "engine/data/json_reader.h"
 #include "game/world/course/course_desc.h"
 
 namespace loftwing::game {

@@ -4,10 +4,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/flight/finish_line.h"
 #include "game/flow/level_model.h"
 #include "game/framework/events/event_param.h"
 #include "game/framework/events/event_subscription.h"
+#include "game/world/course/finish_line.h"
 
 namespace loftwing::game {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The "LevelScreen" template: a level screen whose course is built from the level database's
-// course parameters, with the glider design they name ("glider") on the launch field; and the one
-// call that puts a level's screen on stage. The glider template must be registered too.
+// course parameters, with the flight rig (the glider design they name, "glider", on the launch
+// field, its sling, cameras and controls); and the one call that puts a level's screen on stage.
+// The flight templates must be registered too (RegisterFlightTemplates).
 
 #include "engine/core/fwd.h"
 #include "game/flow/level_model.h"
@@ -11,6 +12,8 @@ namespace loftwing::game {
 class LevelScreen;
 
 inline constexpr const char* kLevelScreenTemplate = "LevelScreen";
+// What a level screen flies with, asked for by name: the flight registers it.
+inline constexpr const char* kFlightRigTemplate = "FlightRig";
 
 void RegisterLevelScreenTemplate(engine::Templates& templates);
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "game/data/glider_table_json.h"
 #include "game/flow/level_manager.h"
 #include "game/framework/log/logger.h"
-#include "game/progression/glider_table_json.h"
 #include "game/progression/powerup_manager.h"
 
 namespace loftwing::game {

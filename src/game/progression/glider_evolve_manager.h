@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "game/data/level_glider_data.h"
 #include "game/framework/singletons/singleton_component.h"
-#include "game/progression/level_glider_data.h"
 
 namespace loftwing::game {
 

@@ -143,6 +143,38 @@ TEST_F(InputTest, KeyFlagsLastOneFrameAndHeldLastsUntilRelease) {
   EXPECT_EQ(probe.log, (Names{"---", "DH-", "-H-", "--U", "---", "D-U", "---"}));
 }
 
+// The same for a game controller's South button, with the left stick's x.
+class PadProbe final : public Component {
+ public:
+  void Update() override {
+    Input* input = runtime().GetSystem<Input>();
+    const GamepadButton south = GamepadButton::South;
+    log.push_back(std::string(input->GetButtonDown(south) ? "D" : "-") +
+                  (input->GetButton(south) ? "H" : "-") + (input->GetButtonUp(south) ? "U" : "-") +
+                  " " + std::to_string(static_cast<int>(input->GetAxis(GamepadAxis::LeftX) * 10)));
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(InputTest, GamepadButtonsFlagLikeKeysAndAxesHoldTheirLastValueInRange) {
+  auto& probe = runtime().CreateObject("probe").AddComponent<PadProbe>();
+  input_.GamepadButtonDown(GamepadButton::South, 1);
+  input_.GamepadAxisMoved(GamepadAxis::LeftX, 0.5f, 1);
+  input_.GamepadAxisMoved(GamepadAxis::LeftX, -3.0f, 2);
+  input_.GamepadButtonUp(GamepadButton::South, 3);
+  RunFrames(5);
+  EXPECT_EQ(probe.log, (Names{"--- 0", "DH- 5", "-H- -10", "--U -10", "--- -10"}));
+  input_.GamepadAxisMoved(GamepadAxis::RightTrigger, -1.0f);
+  input_.GamepadButtonDown(GamepadButton::North);
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(input_.GetAxis(GamepadAxis::RightTrigger), 0.0f);
+  // An unplugged controller lets go of everything it held.
+  input_.ReleaseGamepad();
+  RunFrames(1);
+  EXPECT_FALSE(input_.GetButton(GamepadButton::North));
+  EXPECT_FLOAT_EQ(input_.GetAxis(GamepadAxis::LeftX), 0.0f);
+}
+
 class Unsubscriber final : public PointerEventSink {
  public:
   explicit Unsubscriber(Input& input, PointerEventSink& other) : input_(input), other_(other) {}

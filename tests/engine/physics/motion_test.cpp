@@ -88,6 +88,41 @@ TEST_F(PhysicsTest, EachForceAndTorqueModeGivesItsVelocityChange) {
   }
 }
 
+TEST_F(PhysicsTest, AGivenInertiaReplacesTheCollidersOneUntilCleared) {
+  // A unit cube of mass 2 has 1/3 about every axis; given (2, 4, 0.5), a torque of (4, 4, 4)
+  // turns it by (2, 1, 8) rad/s per second.
+  Rigidbody& body = Body("Spinner", {0, 0, 0}, 2.0f);
+  body.setUseGravity(false);
+  body.setInertiaTensor({2.0f, 4.0f, 0.5f});
+  Steps(1);
+  EXPECT_EQ(body.inertiaTensor(), glm::vec3(2.0f, 4.0f, 0.5f));
+  body.AddTorque({4.0f, 4.0f, 4.0f});
+  Steps(1);
+  // Within the gyroscopic term Bullet adds for a body with unequal moments.
+  const glm::vec3 spin = body.angularVelocity() / kStep;
+  EXPECT_NEAR(spin.x, 2.0f, 1e-2f);
+  EXPECT_NEAR(spin.y, 1.0f, 1e-2f);
+  EXPECT_NEAR(spin.z, 8.0f, 1e-2f);
+  body.setInertiaTensor(glm::vec3(0.0f));
+  Steps(1);
+  EXPECT_NEAR(body.inertiaTensor().x, 1.0f / 3.0f, 1e-5f);
+
+  // The moments stay about the object's axes when its only shape lies turned inside it.
+  engine::GameObject& turned = runtime().CreateObject("Turned");
+  turned.transform().SetPosition({5, 0, 0});
+  engine::GameObject& shape = runtime().CreateObject("Shape", &turned.transform());
+  shape.transform().SetLocalEulerAngles({90, 0, 0});
+  shape.AddComponent<engine::BoxCollider>().setSize({0.5f, 2.0f, 0.5f});
+  engine::Rigidbody& lying = turned.AddComponent<engine::Rigidbody>();
+  lying.setUseGravity(false);
+  lying.setAngularDrag(0.0f);
+  lying.setInertiaTensor({1.0f, 1.0f, 0.25f});
+  Steps(1);
+  lying.AddTorque({0.0f, 0.0f, 1.0f});
+  Steps(1);
+  EXPECT_NEAR(lying.angularVelocity().z / kStep, 4.0f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, DragDampsOncePerStep) {
   struct Case {
     float drag;

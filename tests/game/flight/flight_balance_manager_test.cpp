@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 #include "game/framework/save/save_manager.h"
 #include "support/headless_test.h"
 

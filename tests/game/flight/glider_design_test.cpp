@@ -8,8 +8,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "game/data/glider_table_json.h"
 #include "game/flight/glider_builder.h"
-#include "game/progression/glider_table_json.h"
+#include "game/framework/events/event_manager.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {
@@ -19,7 +20,10 @@ using nlohmann::json;
 
 class GliderDesignTest : public HeadlessTest {
  protected:
-  GliderDesignTest() { game::RegisterGliderTemplate(runtime().templates()); }
+  GliderDesignTest() {
+    runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
+    game::RegisterGliderTemplate(runtime().templates());
+  }
 };
 
 TEST_F(GliderDesignTest, TheShippedGliderHasEveryPartTheLevelsCanOpen) {
@@ -71,6 +75,10 @@ TEST(GliderDesignParseTest, BadDesignsAreRefusedWithTheKeyAndWhatWasExpected) {
        "parts[0].pieces[0].collides: expected true or false, got number"},
       {R"({"parts": [{"part": "Body", "spins": "yes", "pieces": [{}]}]})",
        "parts[0].spins: expected true or false, got string"},
+      {R"({"parts": [{"part": "Body", "pieces": [{"spins": 1}]}]})",
+       "parts[0].pieces[0].spins: expected true or false, got number"},
+      {R"({"parts": [{"part": "Body", "pieces": [{"group": 5}]}]})",
+       "parts[0].pieces[0].group: expected a string, got number"},
       {R"({"parts": [{"part": "Body", "pieces": [{"size": [1, 0, 1]}]}]})",
        "parts[0].pieces[0].size[1]: expected a number in [0.01, 20], got 0"},
       {R"({"parts": [{"part": "Body", "pieces": [{"position": [0, 0, 1e9]}]}]})",
@@ -107,6 +115,7 @@ TEST_F(GliderDesignTest, AWronglyTypedDesignStillGivesThePlainBody) {
       << R"({"parts": [{"part": "Body", "pieces": [{"collides": "no"}]}]})";
   SetAssetsFolder(assets);
   Relaunch();
+  runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
   game::RegisterGliderTemplate(runtime().templates());
 
   const struct {

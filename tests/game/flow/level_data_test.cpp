@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/platform/resources.h"
+#include "engine/data/resources.h"
 #include "game/flow/level_data_json.h"
 #include "game/world/course/course_desc.h"
 

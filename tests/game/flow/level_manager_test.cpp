@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 #include "game/flow/level_data_json.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/save/save_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/terrain_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/flight/glider_builder.h"
+#include "game/flight/flight_rig.h"
 #include "game/flow/level_data_json.h"
 #include "game/flow/level_screen_template.h"
 #include "game/framework/events/event_manager.h"
@@ -25,7 +25,7 @@ class LevelScreenTest : public HeadlessTest {
  protected:
   LevelScreenTest() {
     game::RegisterLevelScreenTemplate(runtime().templates());
-    game::RegisterGliderTemplate(runtime().templates());
+    game::RegisterFlightTemplates(runtime().templates());
     runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
   }
 
@@ -62,11 +62,16 @@ TEST_F(LevelScreenTest, EveryShippedLevelBuildsItsScreenWithGroundAndFinish) {
     ASSERT_NE(ground, nullptr);
     EXPECT_NE(ground->GetComponent<engine::TerrainCollider>(), nullptr);
     // The level's glider waits on the launch field.
+    engine::Transform* flight = built->transform().Find("Flight");
+    ASSERT_NE(flight, nullptr);
     engine::Transform* glider = built->transform().Find("Glider");
     ASSERT_NE(glider, nullptr);
     EXPECT_NE(glider->Find("Body"), nullptr);
-    EXPECT_NEAR(glider->position().z, screen.parameters["launchField"]["centerZ"].get<float>(),
-                1e-3f);
+    const auto& field = screen.parameters["launchField"];
+    const float centre = field["centerZ"].get<float>();
+    const float halfLength = field["length"].get<float>() * 0.5f;
+    EXPECT_GT(glider->position().z, centre - halfLength);
+    EXPECT_LT(glider->position().z, centre + halfLength);
     runtime().Destroy(built->gameObject());
     RunFrames(1);
   }

@@ -8,8 +8,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/framework/log/transform_ex.h"
-#include "game/framework/log/utilities.h"
+#include "game/framework/transform/transform_ex.h"
+#include "game/framework/ui_animation/text_log_console.h"
+#include "game/framework/utilities/utilities.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {
@@ -28,7 +29,9 @@ TEST_F(LoggerTest, LinesAreTaggedAndMirroredIntoTheConsole) {
   engine::Text& console = engine::RectTransform::Create(runtime(), "Text", &canvas.transform())
                               .gameObject()
                               .AddComponent<engine::Text>();
-  logger.logText = &console;
+  auto& textConsole = console.gameObject().AddComponent<game::TextLogConsole>();
+  textConsole.label = &console;
+  logger.logText = &textConsole;
   logger.enableTextColor = true;
   logger.warningColor = {1.0f, 0.5f, 0.0f, 1.0f};
   Logger::Log("LevelManager", "Loading save object");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/framework/log/invoke_on_main_thread.h"
+#include "game/framework/main_thread/invoke_on_main_thread.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {

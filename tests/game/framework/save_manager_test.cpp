@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {

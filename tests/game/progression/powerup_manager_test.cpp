@@ -7,7 +7,7 @@
 #include <fstream>
 #include <limits>
 
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 #include "game/progression/coin_amount.h"
 #include "progression_scene.h"
 

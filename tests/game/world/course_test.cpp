@@ -6,8 +6,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/terrain_collider.h"
-#include "game/flight/finish_line.h"
 #include "game/world/course/course_builder.h"
+#include "game/world/course/finish_line.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {

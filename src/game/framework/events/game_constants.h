@@ -139,6 +139,8 @@ struct GameConstants {
     LOFTWING_EVENT(LEVEL_PROGRESS_INIT);
     LOFTWING_EVENT(CHARACTER_COLLIDED);
     LOFTWING_EVENT(INCOME_APPLIED);
+    // A fresh glider waits on the launch field after a play-on (paramGliderController).
+    LOFTWING_EVENT(GLIDER_RESPAWNED);
   };
 };
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/ui/text.h"
 
 namespace loftwing::game {
 
@@ -94,16 +93,18 @@ void Logger::Write(Kind kind, std::string_view tag, std::string_view message) {
 }
 
 void Logger::Append(Kind kind, std::string_view line) {
-  engine::Text* console = logText.get();
+  LogConsole* console = logText.get();
   if (console == nullptr)
     return;
-  std::string shown(line);
-  if (enableTextColor && kind != Kind::Info) {
-    const glm::vec4& color = kind == Kind::Warning ? warningColor : errorColor;
-    shown = "<color=#" + ColorToHex(color) + ">" + shown + "</color>";
+  if (!enableTextColor || kind == Kind::Info) {
+    console->AppendLine(line);
+    return;
   }
-  console->text += "\n";
-  console->text += shown;
+  const glm::vec4& color = kind == Kind::Warning ? warningColor : errorColor;
+  std::string shown = "<color=#" + ColorToHex(color) + ">";
+  shown += line;
+  shown += "</color>";
+  console->AppendLine(shown);
 }
 
 }  // namespace loftwing::game

@@ -9,10 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-
-namespace loftwing::engine {
-class Text;
-}
+#include "game/framework/log/log_console.h"
 
 namespace loftwing::game {
 
@@ -28,8 +25,8 @@ class Logger : public engine::Component {
   ~Logger() override;
   void Awake() override;
 
-  // The on-screen console label; empty when this scene shows no console.
-  engine::Ref<engine::Text> logText;
+  // The on-screen console; empty when this scene shows no console.
+  engine::Ref<LogConsole> logText;
   bool enableTextColor = false;
   glm::vec4 warningColor{1.0f};
   glm::vec4 errorColor{1.0f};

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "engine/core/runtime.h"
-#include "engine/platform/json_read.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/json_read.h"
+#include "engine/data/text_file.h"
 #include "game/framework/log/logger.h"
 
 namespace loftwing::game {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/json_number.h"
+#include "engine/data/json_number.h"
 
 namespace loftwing::game {
 

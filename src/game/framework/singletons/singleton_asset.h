@@ -11,7 +11,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/type_name.h"
-#include "engine/platform/json_reader.h"
+#include "engine/data/json_reader.h"
 #include "game/framework/log/logger.h"
 
 namespace loftwing::game {

@@ -56,4 +56,13 @@ class SingletonBase : public engine::Component {
   static inline engine::Ref<T> instance_;
 };
 
+// The instance kept in `cache`, looked up on first need and again for as long as there is none:
+// the way a component holds on to a manager it calls.
+template <class T>
+T* CachedInstance(engine::Ref<T>& cache) {
+  if (!cache)
+    cache = T::Instance();
+  return cache.get();
+}
+
 }  // namespace loftwing::game

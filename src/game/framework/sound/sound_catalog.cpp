@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/runtime.h"
-#include "engine/platform/json_reader.h"
+#include "engine/data/json_reader.h"
 #include "game/framework/log/logger.h"
 
 namespace loftwing::game {

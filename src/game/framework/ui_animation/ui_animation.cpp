@@ -11,7 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/log/logger.h"
-#include "game/framework/log/utilities.h"
+#include "game/framework/utilities/utilities.h"
 
 namespace loftwing::game {
 namespace {

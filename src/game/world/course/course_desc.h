@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/result.h"
-#include "engine/platform/json_reader.h"
+#include "engine/data/json_reader.h"
 
 namespace loftwing::game {
 
@@ -29,7 +29,8 @@ struct CourseDesc {
   int rocks = 4;
   int clouds = 8;
   int hills = 6;
-  // The glider design that waits on the launch field ("Gliders/Classic"); none when empty.
+  // The glider design that waits on the launch field ("Gliders/Classic"); the default one when
+  // empty.
   std::string glider;
 
   // Height of the flying corridor at z, joined smoothly between profile points, flat beyond.

@@ -9,9 +9,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "game/flight/finish_line.h"
 #include "game/world/course/course_builder.h"
 #include "game/world/course/course_palette.h"
+#include "game/world/course/finish_line.h"
 
 namespace loftwing::game {
 namespace {

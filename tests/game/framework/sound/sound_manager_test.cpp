@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/haptics.h"
-#include "engine/platform/text_file.h"
+#include "engine/data/text_file.h"
 #include "sound_test.h"
 
 namespace loftwing::testing {

@@ -1,0 +1,455 @@
+// Flies level 1 headless, as `loftwing --headless --scene flight` runs it, from a scripted launch
+// (the glider pulled all the way back and let go, again after each play-on) and prints:
+//   flight_cost_ratio        the fixed-step work of the flight (every component's FixedUpdate, the
+//                            flight model's forces among them, our physics layer, contacts and
+//                            Bullet) against raw Bullet stepping the same course and glider with
+//                            the same forces applied directly, for the same simulated time
+//   allocations_per_step     heap allocations (operator new) in that fixed-step work while flying
+//   allocations_per_frame    heap allocations in whole frames of steady flight
+//   cpu_ms_per_frame_median  the whole frame of our code in flight (null renderer), and its p99
+//
+//   build/release/bench_flight [flights, 12]
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "allocation_count.h"
+#include "app/command_line.h"
+#include "app/presentation.h"
+#include "app/scene_assembly.h"
+#include "engine/camera/camera.h"
+#include "engine/core/frame_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/terrain_collider.h"
+#include "engine/platform/backend.h"
+#include "game/flight/glider/glider_controller.h"
+#include "game/flight/glider/glider_flying_system.h"
+#include "game/flight/glider_spawner.h"
+#include "game/flight/input/player_controller.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/events/game_constants.h"
+
+namespace {
+
+namespace engine = loftwing::engine;
+namespace game = loftwing::game;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kStep = engine::Time::kDefaultFixedDeltaTime;
+// Frames after the launch before a frame counts as steady flight (the camera blend and the
+// sling's snap back are done).
+constexpr int kSteadyAfter = 40;
+
+// When the components' FixedUpdate calls of the current step ended: the physics world's
+// FixedStep starts. Ordered just before the physics world.
+Clock::time_point gPhysicsStart;
+class PhysicsStartMark final : public engine::FrameSystem {
+ public:
+  engine::SystemOrder order() const override {
+    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Physics) - 1);
+  }
+  void FixedStep(float /*fixedDeltaTime*/) override { gPhysicsStart = Clock::now(); }
+};
+
+// Times the fixed steps of each frame: from the end of the platform-events step (the last system's
+// BeginFrame) to the end of the last system's FixedStep, physics and contact callbacks included.
+// Ordered after every other system, so its hooks run last.
+class FixedStepClock final : public engine::FrameSystem {
+ public:
+  engine::SystemOrder order() const override {
+    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Ui) + 100);
+  }
+  void BeginFrame() override {
+    frameStart_ = Clock::now();
+    allocationsAtStart_ = bench::gNewAllocations;
+    steps_ = 0;
+    physicsSeconds_ = 0.0;
+  }
+  void FixedStep(float /*fixedDeltaTime*/) override {
+    ++steps_;
+    lastStepEnd_ = Clock::now();
+    physicsSeconds_ += std::chrono::duration<double>(lastStepEnd_ - gPhysicsStart).count();
+    allocationsAtLastStep_ = bench::gNewAllocations;
+  }
+  int steps() const { return steps_; }
+  // Of which in the physics world: our layer, Bullet and the contact callbacks.
+  double physicsSeconds() const { return physicsSeconds_; }
+  double seconds() const {
+    return steps_ == 0 ? 0.0 : std::chrono::duration<double>(lastStepEnd_ - frameStart_).count();
+  }
+  std::uint64_t allocations() const {
+    return steps_ == 0 ? 0 : allocationsAtLastStep_ - allocationsAtStart_;
+  }
+
+ private:
+  Clock::time_point frameStart_;
+  Clock::time_point lastStepEnd_;
+  std::uint64_t allocationsAtStart_ = 0;
+  std::uint64_t allocationsAtLastStep_ = 0;
+  double physicsSeconds_ = 0.0;
+  int steps_ = 0;
+};
+
+struct BoxPart {
+  glm::vec3 size;
+  glm::vec3 position;  // relative to the glider's root
+  glm::quat rotation;
+};
+
+// What the raw world rebuilds: the course's ground and finish volume, the glider's boxes and its
+// state and values at the moment of launch.
+struct FlightStart {
+  const engine::TerrainCollider* terrain = nullptr;
+  glm::vec3 terrainPosition{0.0f};
+  glm::vec3 finishSize{1.0f};
+  glm::vec3 finishPosition{0.0f};
+  std::vector<BoxPart> parts;
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1, 0, 0, 0};
+  glm::vec3 velocity{0.0f};
+  float mass = 1.0f;
+  float drag = 0.0f;
+  float angularDrag = 0.0f;
+  float maxSpeed = 0.0f;
+  float pseudoGravity = 0.0f;
+  game::LiftSettings lift;
+};
+
+btVector3 Bt(const glm::vec3& v) {
+  return {v.x, v.y, v.z};
+}
+btQuaternion Bt(const glm::quat& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+glm::vec3 Glm(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+
+// Raw Bullet with the flight's forces applied directly: the same ground, volume and glider shape,
+// lift, extra gravity, speed cap and damping each step.
+class RawFlight {
+ public:
+  explicit RawFlight(const FlightStart& start)
+      : start_(start),
+        dispatcher_(&configuration_),
+        world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    world_.setGravity(btVector3(0, -9.81f, 0));
+    const engine::TerrainCollider& terrain = *start.terrain;
+    heights_ = terrain.heights();
+    const auto [low, high] = std::minmax_element(heights_.begin(), heights_.end());
+    auto field = std::make_unique<btHeightfieldTerrainShape>(
+        terrain.samplesX(), terrain.samplesZ(), heights_.data(), *low, *high, 1, false);
+    field->setLocalScaling(
+        btVector3(terrain.size().x / static_cast<float>(terrain.samplesX() - 1), 1.0f,
+                  terrain.size().y / static_cast<float>(terrain.samplesZ() - 1)));
+    const glm::vec3 centre =
+        start.terrainPosition +
+        glm::vec3(terrain.size().x * 0.5f, (*low + *high) * 0.5f, terrain.size().y * 0.5f);
+    Add(std::move(field), 0.0f, btTransform(btQuaternion::getIdentity(), Bt(centre)));
+    btRigidBody* finish = Add(std::make_unique<btBoxShape>(Bt(start.finishSize * 0.5f)), 0.0f,
+                              btTransform(btQuaternion::getIdentity(), Bt(start.finishPosition)));
+    finish->setCollisionFlags(finish->getCollisionFlags() |
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
+
+    auto compound = std::make_unique<btCompoundShape>();
+    std::vector<float> masses;
+    float total = 0.0f;
+    for (const BoxPart& part : start.parts)
+      total += part.size.x * part.size.y * part.size.z;
+    for (const BoxPart& part : start.parts) {
+      auto box = std::make_unique<btBoxShape>(Bt(part.size * 0.5f));
+      compound->addChildShape(btTransform(Bt(part.rotation), Bt(part.position)), box.get());
+      masses.push_back(part.size.x * part.size.y * part.size.z / total);
+      shapes_.push_back(std::move(box));
+    }
+    btTransform principal;
+    btVector3 inertia;
+    compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+      compound->updateChildTransform(i, principal.inverse() * compound->getChildTransform(i));
+    const btTransform pose(Bt(start.rotation), Bt(start.position));
+    glider_ = Add(std::move(compound), start.mass, pose * principal, inertia * start.mass);
+    glider_->setLinearVelocity(Bt(start.velocity));
+    // The same sweep against tunnelling as the engine gives a body this fast for its thickness.
+    btVector3 boxLow;
+    btVector3 boxHigh;
+    glider_->getCollisionShape()->getAabb(btTransform::getIdentity(), boxLow, boxHigh);
+    const btVector3 half = (boxHigh - boxLow) * 0.5f;
+    glider_->setCcdMotionThreshold(half[half.minAxis()]);
+    glider_->setCcdSweptSphereRadius(half[half.minAxis()] * 0.5f);
+  }
+
+  ~RawFlight() {
+    for (auto& body : bodies_)
+      world_.removeRigidBody(body.get());
+  }
+
+  void Step() {
+    const btMatrix3x3 basis = glider_->getWorldTransform().getBasis();
+    const glm::vec3 right = Glm(basis.getColumn(0));
+    const glm::vec3 up = Glm(basis.getColumn(1));
+    const glm::vec3 forward = Glm(basis.getColumn(2));
+    const glm::vec3 velocity = Glm(glider_->getLinearVelocity());
+    const float lift = game::GliderFlyingSystem::Lift(forward, right, velocity, start_.lift);
+    glider_->activate(true);
+    glider_->applyCentralForce(Bt(up * lift) +
+                               btVector3(0, -start_.mass * start_.pseudoGravity, 0));
+    glider_->setLinearVelocity(Bt(game::GliderFlyingSystem::CapSpeed(velocity, start_.maxSpeed)));
+    world_.stepSimulation(kStep, 0, kStep);
+    glider_->setLinearVelocity(glider_->getLinearVelocity() *
+                               std::max(0.0f, 1.0f - start_.drag * kStep));
+    glider_->setAngularVelocity(glider_->getAngularVelocity() *
+                                std::max(0.0f, 1.0f - start_.angularDrag * kStep));
+  }
+
+ private:
+  btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, float mass, const btTransform& pose,
+                   btVector3 inertia = btVector3(0, 0, 0)) {
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setWorldTransform(pose);
+    world_.addRigidBody(body.get());
+    btRigidBody* added = body.get();
+    shapes_.push_back(std::move(shape));
+    bodies_.push_back(std::move(body));
+    return added;
+  }
+
+  FlightStart start_;
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btSequentialImpulseConstraintSolver solver_;
+  btDiscreteDynamicsWorld world_;
+  std::vector<float> heights_;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btRigidBody>> bodies_;
+  btRigidBody* glider_ = nullptr;
+};
+
+FlightStart Capture(engine::Runtime& runtime, game::GliderController& glider) {
+  FlightStart start;
+  auto* terrain = runtime.scenes().FindFirstObjectOfType<engine::TerrainCollider>();
+  start.terrain = terrain;
+  start.terrainPosition = terrain->transform().position();
+  for (auto* box : runtime.scenes().FindObjectsOfType<engine::BoxCollider>()) {
+    if (box->isTrigger() && box->gameObject().CompareTag("Finish_Line")) {
+      start.finishSize = box->size() * box->transform().lossyScale();
+      start.finishPosition = box->transform().position();
+    }
+  }
+  const engine::Transform& root = glider.transform();
+  std::vector<engine::BoxCollider*> boxes;
+  glider.gameObject().GetComponentsInChildren<engine::BoxCollider>(boxes);
+  for (const engine::BoxCollider* box : boxes) {
+    const engine::Transform& part = box->transform();
+    start.parts.push_back({box->size() * part.lossyScale(),
+                           root.InverseTransformPoint(part.position()),
+                           glm::inverse(root.rotation()) * part.rotation()});
+  }
+  const engine::Rigidbody& body = *glider.flightBody();
+  const game::GliderFlyingSystem& flight = *glider.GetGliderFlyingSystem();
+  start.position = root.position();
+  start.rotation = root.rotation();
+  start.velocity = body.velocity();
+  start.mass = body.mass();
+  start.drag = body.drag();
+  start.angularDrag = body.angularDrag();
+  start.maxSpeed = flight.maxSpeed;
+  start.pseudoGravity = flight.pseudoGravityMultiplier;
+  start.lift = {flight.liftCoefficient, flight.maxLiftForce, flight.stallAngle};
+  return start;
+}
+
+struct Measured {
+  int flightSteps = 0;
+  std::uint64_t stepAllocations = 0;
+  std::uint64_t steadyFrameAllocations = 0;
+  int steadyFrames = 0;
+  std::vector<double> frameMilliseconds;
+  std::vector<FlightStart> starts;
+  std::vector<int> stepsPerFlight;
+  std::vector<double> secondsPerFlight;
+  std::vector<double> physicsSecondsPerFlight;
+};
+
+class FlightRun {
+ public:
+  explicit FlightRun(const std::filesystem::path& data) : runtime_(Options(data)) {
+    loftwing::app::CommandLine command;
+    command.headless = true;
+    runtime_.AddSystem<PhysicsStartMark>();
+    backend_ = std::move(loftwing::app::SetUpPresentation(runtime_, command)).value();
+    clock_ = &runtime_.AddSystem<FixedStepClock>();
+    loftwing::app::RegisterScenes(runtime_, "flight");
+    runtime_.scenes().LoadScene(loftwing::app::kBootSceneName);
+    Frames(10);
+  }
+  ~FlightRun() { runtime_.Shutdown(); }
+
+  void Fly(int flights, Measured& out) {
+    for (int i = 0; i < flights; ++i) {
+      Launch();
+      game::GliderController& glider = Glider();
+      out.starts.push_back(Capture(runtime_, glider));
+      int steps = 0;
+      double seconds = 0.0;
+      double physics = 0.0;
+      for (int frame = 0; glider.Launched() && !glider.IsCrashed() && frame < 60 * 30; ++frame) {
+        const std::uint64_t before = bench::gNewAllocations;
+        const auto start = Clock::now();
+        Frame();
+        const auto end = Clock::now();
+        if (!glider.IsCrashed()) {
+          physics += clock_->physicsSeconds();
+          out.flightSteps += clock_->steps();
+          steps += clock_->steps();
+          seconds += clock_->seconds();
+          out.stepAllocations += clock_->allocations();
+        }
+        if (frame >= kSteadyAfter && !glider.IsCrashed()) {
+          out.steadyFrameAllocations += bench::gNewAllocations - before;
+          ++out.steadyFrames;
+          out.frameMilliseconds.push_back(
+              std::chrono::duration<double, std::milli>(end - start).count());
+        }
+      }
+      out.stepsPerFlight.push_back(steps);
+      out.secondsPerFlight.push_back(seconds);
+      out.physicsSecondsPerFlight.push_back(physics);
+      for (int frame = 0; !glider.IsSettled() && frame < 60 * 15; ++frame)
+        Frame();
+      game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_PLAY_ON,
+                                       game::EventParam());
+      // The view blends back behind the fresh glider.
+      Frames(90);
+    }
+  }
+
+ private:
+  static engine::RuntimeOptions Options(const std::filesystem::path& data) {
+    engine::RuntimeOptions options;
+    options.dataFolder = data;
+    options.assetsFolder = LOFTWING_ASSETS_DIR;
+    options.seed = 7;
+    return options;
+  }
+  game::GliderController& Glider() {
+    return *runtime_.scenes().FindFirstObjectOfType<game::GliderSpawner>()->current();
+  }
+  void Frame() {
+    backend_->PollEvents(runtime_);
+    runtime_.Frame(backend_->NextFrameTime());
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i)
+      Frame();
+  }
+  // A full pull from the glider's body to the back of the launch field, and let go.
+  void Launch() {
+    game::GliderController& glider = Glider();
+    const auto* player = runtime_.scenes().FindFirstObjectOfType<game::PlayerController>();
+    const engine::Camera* camera = engine::Camera::main();
+    const glm::vec3 at = glider.GetBodyPart()->transform().position();
+    const glm::vec3 from = camera->WorldToScreenPoint(at);
+    const glm::vec3 to = camera->WorldToScreenPoint({at.x, at.y, player->minZ});
+    auto& input = *runtime_.GetSystem<engine::Input>();
+    Frames(engine::ScriptDrag(input, {from.x, from.y}, {to.x, to.y}, 12));
+    if (!glider.Launched())
+      std::fprintf(stderr, "the scripted pull did not launch the glider\n");
+  }
+
+  engine::Runtime runtime_;
+  std::unique_ptr<engine::PlatformBackend> backend_;
+  FixedStepClock* clock_ = nullptr;
+};
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty())
+    return 0.0;
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+  return values[index];
+}
+
+// Seconds per step of each flight replayed on raw Bullet, the median of a few replays (a flight is
+// a few milliseconds of work, so one preempted replay would count for much).
+std::vector<double> RawSecondsPerStep(const Measured& measured) {
+  constexpr int kReplays = 5;
+  std::vector<double> perFlight;
+  for (std::size_t i = 0; i < measured.starts.size(); ++i) {
+    const int steps = std::max(1, measured.stepsPerFlight[i]);
+    std::vector<double> replays;
+    for (int r = 0; r < kReplays; ++r) {
+      RawFlight raw(measured.starts[i]);
+      const auto start = Clock::now();
+      for (int s = 0; s < steps; ++s)
+        raw.Step();
+      replays.push_back(std::chrono::duration<double>(Clock::now() - start).count() / steps);
+    }
+    perFlight.push_back(Percentile(replays, 0.5));
+  }
+  return perFlight;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int flights = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
+  engine::Log::SetPlatformOutput(false);
+  bench::CountBulletAllocations();
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() /
+      ("loftwing-bench-flight-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(data);
+  Measured measured;
+  {
+    FlightRun run(data);
+    run.Fly(flights, measured);
+    // The raw world is built from the course and glider while they still exist. Both sides are
+    // compared flight by flight, as the median cost of a step.
+    const double raw = Percentile(RawSecondsPerStep(measured), 0.5);
+    std::vector<double> oursPerStep;
+    std::vector<double> physicsPerStep;
+    for (std::size_t i = 0; i < measured.secondsPerFlight.size(); ++i) {
+      const double flightSteps = std::max(1, measured.stepsPerFlight[i]);
+      oursPerStep.push_back(measured.secondsPerFlight[i] / flightSteps);
+      physicsPerStep.push_back(measured.physicsSecondsPerFlight[i] / flightSteps);
+    }
+    const double ours = Percentile(oursPerStep, 0.5);
+    const double steps = std::max(1, measured.flightSteps);
+    std::printf("flights %d, %d fixed steps of %.2f s in the air\n", flights, measured.flightSteps,
+                kStep);
+    std::printf("loftwing_flight_us_per_step %.2f\n", ours * 1e6);
+    std::printf("raw_bullet_us_per_step %.2f\n", raw * 1e6);
+    std::printf("loftwing_physics_us_per_step %.2f\n", Percentile(physicsPerStep, 0.5) * 1e6);
+    std::printf("flight_cost_ratio %.3f\n", ours / raw);
+    std::printf("allocations_per_step %.3f\n",
+                static_cast<double>(measured.stepAllocations) / steps);
+    std::printf(
+        "allocations_per_frame %.3f\n",
+        static_cast<double>(measured.steadyFrameAllocations) / std::max(1, measured.steadyFrames));
+    std::printf("cpu_ms_per_frame_median %.3f\n", Percentile(measured.frameMilliseconds, 0.5));
+    std::printf("cpu_ms_per_frame_p99 %.3f\n", Percentile(measured.frameMilliseconds, 0.99));
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
+  return measured.flightSteps > 0 ? 0 : 1;
+}

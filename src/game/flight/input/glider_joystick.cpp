@@ -1,0 +1,63 @@
+#include "game/flight/input/glider_joystick.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "game/framework/events/game_constants.h"
+
+namespace loftwing::game {
+
+void GliderJoystick::Awake() {
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
+                                    &GliderJoystick::OnGliderLaunched);
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::LEVEL_EVENTS::LEVEL_FAILED,
+                                    &GliderJoystick::OnLevelFailed);
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::GAMEPLAY_EVENTS::GLIDER_RESPAWNED,
+                                    &GliderJoystick::OnGliderRespawned);
+}
+
+void GliderJoystick::Start() {
+  engine::Joystick::Start();
+  image_ = gameObject().GetComponent<engine::Image>();
+  SetEnabled(false);
+}
+
+void GliderJoystick::SetEnabled(bool enabled) {
+  isJoystickEnabled_ = enabled;
+  if (engine::Image* area = image_.get())
+    area->raycastTarget = enabled;
+  if (!enabled)
+    held_ = false;
+  // Off, the stick is not shown at all; on, a fixed base waits where it is.
+  ShowBase(enabled && kind == Kind::Fixed);
+}
+
+void GliderJoystick::OnGliderLaunched(const EventParam&) {
+  SetEnabled(true);
+}
+
+void GliderJoystick::OnLevelFailed(const EventParam&) {
+  SetEnabled(false);
+}
+
+void GliderJoystick::OnGliderRespawned(const EventParam&) {
+  SetEnabled(false);
+}
+
+void GliderJoystick::OnPointerDown(const engine::PointerEventData& event) {
+  if (!isJoystickEnabled_)
+    return;
+  held_ = true;
+  engine::Joystick::OnPointerDown(event);
+}
+
+void GliderJoystick::OnDrag(const engine::PointerEventData& event) {
+  if (held_)
+    engine::Joystick::OnDrag(event);
+}
+
+void GliderJoystick::OnPointerUp(const engine::PointerEventData& event) {
+  held_ = false;
+  engine::Joystick::OnPointerUp(event);
+}
+
+}  // namespace loftwing::game

@@ -1,0 +1,52 @@
+#pragma once
+// Debug buttons for test builds (the services scene): each shows one advert kind through the ads
+// facade and is pressable exactly while that kind is ready.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace loftwing::engine {
+class Button;
+}
+
+namespace loftwing::game {
+
+class AdRewardTester : public engine::Component {
+ public:
+  // Set on the scene object.
+  engine::Ref<engine::Button> _showRewardAdButton;
+  std::string _adPlacementName = "TestRewardPlacement";
+
+  void Start() override;
+  void OnDestroy() override;
+
+  int playerCoins() const { return _playerCoins; }
+
+ private:
+  void Refresh(bool ready);
+  void OnPressed();
+
+  int _playerCoins = 0;
+  std::uint32_t availabilityListener_ = 0;
+};
+
+class AdInterstitialTester : public engine::Component {
+ public:
+  // Set on the scene object.
+  engine::Ref<engine::Button> _showInterstitialAdButton;
+  std::string _adPlacementName = "TestInterstitialPlacement";
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Refresh(bool ready);
+  void OnPressed();
+
+  std::uint32_t availabilityListener_ = 0;
+};
+
+}  // namespace loftwing::game

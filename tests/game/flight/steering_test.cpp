@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "flight_scene.h"
+#include "game/flight/glider/glider_controller.h"
+#include "game/flight/glider/glider_flying_system.h"
+#include "game/flight/input/desktop_steering.h"
+#include "game/flight/input/glider_joystick.h"
+#include "game/flight/input/input_manager.h"
+#include "game/flow/level_screen.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/events/game_constants.h"
+
+namespace loftwing::testing {
+namespace {
+
+using engine::GamepadAxis;
+using engine::Key;
+
+// Counts the frames in which the touch layer saw a finger go down.
+class TouchProbe : public engine::Component {
+ public:
+  void Update() override {
+    if (game::InputManager* touch = game::InputManager::Instance(); touch && touch->IsPointerDown())
+      ++downs;
+  }
+  int downs = 0;
+};
+
+class SteeringTest : public FlightTest {
+ protected:
+  game::GliderJoystick& stick() const {
+    return *screen->gameObject().GetComponentInChildren<game::GliderJoystick>(true);
+  }
+  glm::vec2 stickCentre() {
+    const auto corners = stick().base()->worldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+  }
+  float baseRadius() {
+    const auto corners = stick().base()->worldCorners();
+    return (corners[2].x - corners[0].x) * 0.5f;
+  }
+  void Launch() {
+    PullBackAndRelease();
+    ASSERT_TRUE(flight().Launched());
+    RunFrames(1);
+  }
+  glm::vec2 commands() const { return {flight().rollInput(), flight().pitchInput()}; }
+};
+
+TEST_F(SteeringTest, TheStickIsOffUntilLaunchAndTouchesOnItReachTheTouchLayer) {
+  StartLevel();
+  auto& probe = runtime().CreateObject("Probe").AddComponent<TouchProbe>();
+  EXPECT_FALSE(stick().IsJoystickEnabled());
+  EXPECT_FALSE(stick().base()->gameObject().activeSelf());
+  input().PointerDown(0, stickCentre());
+  RunFrames(1);
+  EXPECT_EQ(probe.downs, 1);
+  EXPECT_FALSE(stick().IsHeld());
+  LiftFinger();
+
+  Launch();  // the pull is the touch layer's second touch
+  EXPECT_TRUE(stick().IsJoystickEnabled());
+  EXPECT_TRUE(stick().base()->gameObject().activeSelf());
+  input().PointerDown(0, stickCentre());
+  RunFrames(1);
+  EXPECT_TRUE(stick().IsHeld());
+  EXPECT_EQ(probe.downs, 2);
+  LiftFinger();
+
+  game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_FAILED,
+                                   game::EventParam());
+  EXPECT_FALSE(stick().IsJoystickEnabled());
+  input().PointerDown(0, stickCentre());
+  RunFrames(1);
+  EXPECT_FALSE(stick().IsHeld());
+  EXPECT_EQ(probe.downs, 3);
+}
+
+TEST_F(SteeringTest, AHeldStickSteersAndLettingGoCentresTheCommands) {
+  StartLevel();
+  Launch();
+  // Up and to the right: nose down, right wing down.
+  const glm::vec2 centre = stickCentre();
+  input().PointerDown(0, centre);
+  input().PointerMove(0, centre + glm::vec2(0.5f, 0.5f) * baseRadius(), 1);
+  RunFrames(3);
+  EXPECT_NEAR(commands().x, 0.5f, 0.02f);
+  EXPECT_NEAR(commands().y, 0.5f, 0.02f);
+  // Keys are ignored while a finger holds the stick.
+  input().KeyDown(Key::Left);
+  RunFrames(2);
+  EXPECT_NEAR(commands().x, 0.5f, 0.02f);
+  LiftFinger();
+  input().KeyUp(Key::Left);
+  RunFrames(2);
+  EXPECT_EQ(commands(), glm::vec2(0.0f));
+}
+
+TEST_F(SteeringTest, WithoutAFingerTheKeysAndTheGamepadSteer) {
+  StartLevel();
+  const struct {
+    std::vector<Key> keys;
+    glm::vec2 axes;  // left stick
+    glm::vec2 commands;
+  } cases[] = {
+      {{Key::Up}, {0, 0}, {0, 1}},           {{Key::S}, {0, 0}, {0, -1}},
+      {{Key::A}, {0, 0}, {-1, 0}},           {{Key::Right, Key::W}, {0, 0}, {1, 1}},
+      {{Key::Left, Key::D}, {0, 0}, {0, 0}}, {{}, {0.5f, -0.25f}, {0.5f, -0.25f}},
+      {{}, {0.1f, -0.1f}, {0, 0}},  // inside the dead zone
+      {{Key::D}, {0.6f, 0}, {1, 0}},
+  };
+  for (const auto& c : cases) {
+    engine::Input& keys = input();
+    for (Key key : c.keys)
+      keys.KeyDown(key);
+    keys.GamepadAxisMoved(GamepadAxis::LeftX, c.axes.x);
+    keys.GamepadAxisMoved(GamepadAxis::LeftY, c.axes.y);
+    RunFrames(1);
+    EXPECT_EQ(game::DesktopSteering(keys), c.commands);
+    for (Key key : c.keys)
+      keys.KeyUp(key);
+    RunFrames(1);
+  }
+  // In flight the same inputs reach the flight model.
+  Launch();
+  input().KeyDown(Key::Down);
+  input().GamepadAxisMoved(GamepadAxis::LeftX, -0.5f);
+  RunFrames(2);
+  EXPECT_EQ(commands(), glm::vec2(-0.5f, -1.0f));
+}
+
+}  // namespace
+}  // namespace loftwing::testing
