@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     glider.parts.push_back(design);
   }
   measure(
-      runtime, "largest allowed glider (768 pieces)", rounds, [&](engine::Scene & scene) -> auto& {
+      runtime, "largest allowed glider (384 pieces)", rounds, [&](engine::Scene & scene) -> auto& {
         return game::BuildGlider(scene, nullptr, glider);
       });
   std::filesystem::remove_all(data);

@@ -1,7 +1,7 @@
 // The glider tables: the packaged "GliderParts/GliderTable" the game loads, and the authored part
 // data the import reads. Whatever the import accepts, it writes as a table the game reads back.
 #include "fuzz_runtime.h"
-#include "game/progression/glider_table_json.h"
+#include "game/data/glider_table_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace loftwing;

@@ -14,8 +14,9 @@
 
 namespace loftwing::game {
 
-// Far more than a glider needs, few enough to build at once.
-inline constexpr std::size_t kMaxPiecesPerPart = 64;
+// More than twice what the shipped glider has on a part, few enough to build at once: building a
+// glider grows faster than its piece count (bench_content).
+inline constexpr std::size_t kMaxPiecesPerPart = 32;
 
 struct GliderPiece {
   enum class Shape { Box, Wedge, Cylinder, Cone, Sphere };

@@ -65,7 +65,7 @@ TEST(GliderDesignParseTest, BadDesignsAreRefusedWithTheKeyAndWhatWasExpected) {
       {R"({"parts": [{"part": 1, "pieces": [{}]}]})", "parts[0].part: expected one of \"Body\""},
       {R"({"parts": [{"part": "LeftWing", "pieces": [{}]}]})", "parts: a glider needs a Body part"},
       {R"({"parts": [{"part": "Body", "pieces": []}]})",
-       "parts[0].pieces: expected an array of 1 to 64 items, got 0"},
+       "parts[0].pieces: expected an array of 1 to 32 items, got 0"},
       {R"({"parts": [{"part": "Body", "pieces": [{"shape": "torus"}]}]})",
        "parts[0].pieces[0].shape: expected one of \"box\", \"wedge\", \"cylinder\", \"cone\", "
        "\"sphere\", got \"torus\""},
@@ -99,13 +99,14 @@ TEST(GliderDesignParseTest, BadDesignsAreRefusedWithTheKeyAndWhatWasExpected) {
     EXPECT_EQ(parsed.error().substr(0, 14 + c.reason.size()), "Gliders/Test: " + c.reason)
         << parsed.error();
   }
+  // A design of thousands of pieces once took minutes to build.
   std::string many = R"({"parts": [{"part": "Body", "pieces": [{})";
-  for (int i = 1; i < 65; ++i)
+  for (std::size_t i = 0; i < game::kMaxPiecesPerPart; ++i)
     many += ", {}";
   auto tooMany = game::ParseGliderDesign(many + "]}]}", "Gliders/Test");
   ASSERT_FALSE(tooMany);
   EXPECT_EQ(tooMany.error(),
-            "Gliders/Test: parts[0].pieces: expected an array of 1 to 64 items, got 65");
+            "Gliders/Test: parts[0].pieces: expected an array of 1 to 32 items, got 33");
 }
 
 TEST_F(GliderDesignTest, AWronglyTypedDesignStillGivesThePlainBody) {
