@@ -144,6 +144,22 @@ TEST_F(GameSceneTest, APlayOnTakesTheFlagAwayAndGivesAFreshGliderToFly) {
   EXPECT_GT(speedometer().speed, 1.0f) << "the displays follow the fresh glider";
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED, 2));
   EXPECT_EQ(events->Count(Gameplay::FLAG_PLACED), 2);
+
+  // The coins paid for the play-on and the revive reached analytics.
+  std::ifstream file(dataFolder() / "analytics.jsonl");
+  std::vector<nlohmann::json> sent;
+  for (std::string line; std::getline(file, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    if (event["sink"] == "events" &&
+        (event["name"] == "game_spend_coin" || event["name"] == "level_revived"))
+      sent.push_back(event["params"]);
+  }
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], (nlohmann::json{{"level_name", "Level 1"},
+                                     {"Level_number", 1},
+                                     {"type", "play_on_bought"},
+                                     {"amount", 50}}));
+  EXPECT_EQ(sent[1]["type"], "coin");
 }
 
 TEST_F(GameSceneTest, TheRewardSaturatesFarIntoTheGame) {

@@ -39,6 +39,7 @@
 #include "game/ui/screens/level_end_screens.h"
 #include "game/ui/screens/top_bar.h"
 #include "game/ui/top_bar/coin_container.h"
+#include "game/ui/top_bar/heart_container.h"
 #include "scripted_ad_network.h"
 #include "support/event_log.h"
 #include "support/headless_test.h"
@@ -83,7 +84,9 @@ class LevelEndTest : public HeadlessTest {
       ads._rewardedAdsEnabled = settings.rewardedAds;
 
       engine::Canvas& bars = Canvas("Bars", 15);
-      coins = game::BuildTopBar(bars.transform(), nullptr).coins;
+      const game::TopBar topBar = game::BuildTopBar(bars.transform(), nullptr);
+      coins = topBar.coins;
+      heartContainer = topBar.hearts;
       engine::Canvas& flying = Canvas("FlyingCoins", 25);
       auto& rewards = scene.CreateObject("RewardManager").AddComponent<game::RewardManager>();
       rewards.coinContainer = &flying.gameObject();
@@ -163,6 +166,7 @@ class LevelEndTest : public HeadlessTest {
 
   ScriptedAdNetwork* network = nullptr;
   game::CoinContainer* coins = nullptr;
+  game::HeartContainer* heartContainer = nullptr;
   game::LevelCompletedPopup* completed = nullptr;
   game::LevelFailedRewardPopup* consolation = nullptr;
   game::LevelFailedPopup* playOn = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/top_bar/button_popup.h"
 #include "level_end_scene.h"
 
 namespace loftwing::testing {
@@ -79,6 +80,15 @@ TEST_F(ScreensTest, TheHeartsPopupOffersAHeartOnlyBelowTheMost) {
   EXPECT_TRUE(heartPopup->containerMax->activeSelf());
   EXPECT_FALSE(heartPopup->buttonGet->IsInteractable());
   EXPECT_FLOAT_EQ(heartPopup->buttonText->color.a, 0.5f);
+}
+
+TEST_F(ScreensTest, WithoutRewardedAdvertsTheHeartsWidgetOpensNoPopup) {
+  for (bool rewardedAds : {true, false}) {
+    SCOPED_TRACE(rewardedAds);
+    Restart({rewardedAds});
+    EXPECT_EQ(heartContainer->iconPlus->activeSelf(), rewardedAds);
+    EXPECT_EQ(heartContainer->btnHeartPopup->gameObject().activeSelf(), rewardedAds);
+  }
 }
 
 TEST_F(ScreensTest, FeedbackDropsInTheWinOrFailPanelAndHidesItself) {
