@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/headless_test.h"
@@ -51,7 +51,8 @@ class CommandLineRunTest : public HeadlessTest {
       const std::size_t at = line.find("layout " + what + " ");
       Placed placed;
       if (at != std::string::npos &&
-          std::sscanf(line.c_str() + at, pattern.c_str(), &placed.x, &placed.y, &placed.frame) == 3 &&
+          std::sscanf(line.c_str() + at, pattern.c_str(), &placed.x, &placed.y, &placed.frame) ==
+              3 &&
           nth-- == 0)
         return placed;
     }
@@ -116,9 +117,9 @@ TEST_F(CommandLineRunTest, AScriptWrittenFromTheLayoutLinesFliesRetriesAndFliesA
   ASSERT_TRUE(glider && tapToFly) << Output();
 
   std::string script = "# the first flight\n" + Fly(*tapToFly, *glider);
-  ASSERT_EQ(Run(run + folder(1) + " --frames 1300 --input-script " +
-                Write("fly.txt", script).string()),
-            0);
+  ASSERT_EQ(
+      Run(run + folder(1) + " --frames 1300 --input-script " + Write("fly.txt", script).string()),
+      0);
   const std::optional<Placed> tryAgain = Layout("button buttonTryAgain");
   ASSERT_TRUE(tryAgain) << Output();
   const int firstDistance = SaveFile(folder(1))["game_stats_manager"]["last_flight_distance"];

@@ -36,14 +36,9 @@ TEST_F(ConsolationTest, TryAgainPaysTheFlightsCoinsOnceThenRetries) {
 TEST_F(ConsolationTest, TheDoubleCoinAdvertPaysTwiceWhenGrantedAndOnceOtherwise) {
   struct Case {
     const char* outcome;
-    ScriptedAdNetwork::Show (ScriptedAdNetwork::*end)();
     CoinAmount paid;
   };
-  const Case cases[] = {
-      {"granted", &ScriptedAdNetwork::Grant, 200},
-      {"closed early", &ScriptedAdNetwork::Close, 100},
-      {"failed", &ScriptedAdNetwork::Fail, 100},
-  };
+  const Case cases[] = {{"granted", 200}, {"closed early", 100}, {"failed", 100}};
   log().ExpectError(game::reward_outcome::kFailedLine);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.outcome);
@@ -51,7 +46,10 @@ TEST_F(ConsolationTest, TheDoubleCoinAdvertPaysTwiceWhenGrantedAndOnceOtherwise)
     ShowFailed();
     Press(consolation->buttonAds);
     ASSERT_EQ(network->pending.placement, "double_coin");
-    const ScriptedAdNetwork::Show ended = (network->*c.end)();
+    const std::string outcome = c.outcome;
+    const ScriptedAdNetwork::Show ended = outcome == "granted"  ? network->Grant()
+                                          : outcome == "failed" ? network->Fail()
+                                                                : network->Close();
     // A second outcome of the same advert, or a press during the exit, pays nothing more.
     if (ended.onGranted)
       ended.onGranted();

@@ -65,10 +65,12 @@ void HeartPopup::GetClicked() {
   if (!AdsManager::Exists() || !guard_.Accept())
     return;
   auto reopen = guard_.ForShowing(*this, [this] { guard_.Reopen(); });
-  AdsManager::Instance()->ShowRewardedAd(kPlacement, reopen, guard_.ForShowing(*this, [this] {
-    OnGranted();
-    guard_.Reopen();
-  }),
+  AdsManager::Instance()->ShowRewardedAd(kPlacement, reopen,
+                                         guard_.ForShowing(*this,
+                                                           [this] {
+                                                             OnGranted();
+                                                             guard_.Reopen();
+                                                           }),
                                          reopen);
 }
 

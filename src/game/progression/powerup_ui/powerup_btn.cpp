@@ -20,14 +20,14 @@
 namespace loftwing::game {
 
 using powerup_ui::PowerupDisabledForLevelState;
-using powerup_ui::PowerupStateData;
-using powerup_ui::PowerupStateMachine;
-using powerup_ui::PowerupStateMachineFactory;
 using powerup_ui::PowerupLockedState;
 using powerup_ui::PowerupNotEnoughCoinState;
 using powerup_ui::PowerupPurchasableWithCoinsState;
 using powerup_ui::PowerupPurchasableWithGemsState;
 using powerup_ui::PowerupPurchasableWithRWState;
+using powerup_ui::PowerupStateData;
+using powerup_ui::PowerupStateMachine;
+using powerup_ui::PowerupStateMachineFactory;
 
 void PowerupBtn::Awake() {
   defaultScale_ = transform().localScale();
@@ -87,7 +87,8 @@ void PowerupBtn::CreateStateMachine() {
   stateMachine_ = std::make_unique<PowerupStateMachine>(*stateMachineFactory_);
   PowerupStateMachineFactory::States states;
   PowerupStateData& data = *stateData_;
-  states[PowerupDisabledForLevelState::kName] = std::make_unique<PowerupDisabledForLevelState>(data);
+  states[PowerupDisabledForLevelState::kName] =
+      std::make_unique<PowerupDisabledForLevelState>(data);
   states[PowerupLockedState::kName] = std::make_unique<PowerupLockedState>(data);
   states[PowerupNotEnoughCoinState::kName] = std::make_unique<PowerupNotEnoughCoinState>(data);
   states[PowerupPurchasableWithCoinsState::kName] =

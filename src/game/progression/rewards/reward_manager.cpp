@@ -242,10 +242,12 @@ engine::Routine RewardManager::PlayRewardCoinAnimation(glm::vec3 startPos, glm::
   const double coinValue = static_cast<double>(count) / kRewardFlightCoins;
   const float interval = (totalMoveDuration - moveDuration) / kRewardFlightCoins;
   auto accumulated = std::make_shared<double>(0.0);
+  // Callbacks and waits hold the flight by plain pointer: this routine's share keeps it alive, and
+  // g++ 12 releases a shared_ptr captured in a co_await operand twice.
+  Flight* paying = flight.get();
   for (int i = 0; i < kRewardFlightCoins && !flight->ended; ++i) {
     const bool first = i == 0;
     const bool last = i == kRewardFlightCoins - 1;
-    Flight* paying = flight.get();
     LaunchCoin(flight, startPos, MoveInArc(startPos, targetPos, WorldArc()), moveDuration, 0.0f,
                [this, paying, accumulated, coinValue, first, last] {
                  if (first || last)
@@ -264,7 +266,7 @@ engine::Routine RewardManager::PlayRewardCoinAnimation(glm::vec3 startPos, glm::
                });
     co_await engine::WaitForSeconds(interval);
   }
-  co_await engine::WaitUntil([flight] { return flight->ended || !flight->CoinsInTheAir(); });
+  co_await engine::WaitUntil([paying] { return paying->ended || !paying->CoinsInTheAir(); });
   co_await engine::NextFrame();
   EndFlight(flight);
   engine::Log::Info("End of Coin Animation...");
@@ -326,7 +328,7 @@ engine::Routine RewardManager::PurchaseCoinAnimation(CoinAmount amount, std::str
     launchDelay = std::min(launchDelay + 0.02f, delay);
   }
   co_await engine::WaitForSeconds(duration + delay);
-  co_await engine::WaitUntil([flight] { return flight->ended || !flight->CoinsInTheAir(); });
+  co_await engine::WaitUntil([paying] { return paying->ended || !paying->CoinsInTheAir(); });
   // What the coins did not carry (the rest of the division): this flight's own amount, whatever
   // else changed the balance meanwhile.
   Settle(*paying);

@@ -68,8 +68,7 @@ void AdRewardTester::OnPressed() {
                     ".");
   engine::Ref<AdRewardTester> self(this);
   ads->ShowRewardedAd(
-      _adPlacementName,
-      reward_outcome::LogClosed,
+      _adPlacementName, reward_outcome::LogClosed,
       [self] {
         AdRewardTester* tester = self.get();
         if (tester == nullptr)

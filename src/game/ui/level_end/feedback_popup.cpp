@@ -30,7 +30,8 @@ void FeedbackPopup::OnShowing(const PopupData& inData) {
   if (engine::Text* label = selectedTxt_.get())
     label->text = message;
   engine::GameObject* selected = selectedFeedback_.get();
-  if (engine::RectTransform* panel = selected != nullptr ? engine::RectTransform::Of(*selected) : nullptr)
+  if (engine::RectTransform* panel =
+          selected != nullptr ? engine::RectTransform::Of(*selected) : nullptr)
     FeedbackAnim(*panel);
 }
 

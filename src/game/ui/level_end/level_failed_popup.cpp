@@ -31,7 +31,8 @@ void LevelFailedPopup::OnShowing(const PopupData& /*inData*/) {
   // Priced for either kind of level, so a challenge never revives for a stale price.
   SetPlayOnButton();
   if (engine::Button* ads = buttonAds.get())
-    ads->gameObject().SetActive(AdsManager::Exists() && AdsManager::Instance()->IsRewardedAdReady());
+    ads->gameObject().SetActive(AdsManager::Exists() &&
+                                AdsManager::Instance()->IsRewardedAdReady());
   guard_.Open();
   StartRoutine(LogLayoutWhenShown(*this, {{"buttonTryAgain", buttonTryAgain},
                                           {"buttonPlayOn", buttonPlayOn},
@@ -39,7 +40,8 @@ void LevelFailedPopup::OnShowing(const PopupData& /*inData*/) {
 }
 
 void LevelFailedPopup::SetPlayOnButton() {
-  const int bought = GameManager::Exists() ? GameManager::Instance()->PlayOnCurrentLevelMultiplier : 0;
+  const int bought =
+      GameManager::Exists() ? GameManager::Instance()->PlayOnCurrentLevelMultiplier : 0;
   playOnPriceSum = CoinProduct(playOnPrice, CoinSum(bought, 1));
   if (engine::Text* price = textPrice.get())
     price->text = std::to_string(playOnPriceSum);

@@ -40,8 +40,8 @@ void LevelFailedRewardPopup::OnShowing(const PopupData& /*inData*/) {
     label->text = std::to_string(rewardAmount);
   exiting_ = false;
   guard_.Open();
-  StartRoutine(LogLayoutWhenShown(
-      *this, {{"buttonTryAgain", buttonTryAgain}, {"buttonAds", buttonAds}}));
+  StartRoutine(
+      LogLayoutWhenShown(*this, {{"buttonTryAgain", buttonTryAgain}, {"buttonAds", buttonAds}}));
 }
 
 CoinAmount LevelFailedRewardPopup::CalculateRewardAmount() {
@@ -51,10 +51,12 @@ CoinAmount LevelFailedRewardPopup::CalculateRewardAmount() {
     gameStatsManager_ = GameStatsManager::Instance();
   PowerupManager* powerups = powerupManager_.get();
   const GameStatsManager* stats = gameStatsManager_.get();
-  const PowerupModel* income = powerups != nullptr ? powerups->GetModel(PowerupType::Income) : nullptr;
+  const PowerupModel* income =
+      powerups != nullptr ? powerups->GetModel(PowerupType::Income) : nullptr;
   if (income == nullptr || stats == nullptr)
     return 0;
-  const float multiplier = PowerupManager::GetIncomeMultiplier(*income, std::int64_t{levelIndex} + 1);
+  const float multiplier =
+      PowerupManager::GetIncomeMultiplier(*income, std::int64_t{levelIndex} + 1);
   const float coins = multiplier * static_cast<float>(stats->LastFlightDistance());
   return ToCoinAmount(coins, CoinRounding::Truncate);
 }

@@ -26,7 +26,8 @@ void LevelQuitPopup::OnShowing(const PopupData& /*inData*/) {
 
 engine::Routine LevelQuitPopup::ReturnToHomeClicked() {
   leaving_ = true;
-  if (engine::Button* button = returnToHomeBtn.get(); button != nullptr && UIAnimationManager::Exists())
+  if (engine::Button* button = returnToHomeBtn.get();
+      button != nullptr && UIAnimationManager::Exists())
     UIAnimationManager::Instance()->AnimationScale(button->transform(), kPressScale, kPressSeconds,
                                                    engine::Ease::Linear);
   Hide(true);

@@ -24,8 +24,7 @@ inline constexpr const char* kRewardCoinTemplate = "RewardCoin";
 
 void RegisterRewardTemplates(engine::Templates& templates);
 
-LevelCompletedPopup& BuildLevelCompletedPopup(engine::Transform& popupCanvas,
-                                              CoinContainer& coins);
+LevelCompletedPopup& BuildLevelCompletedPopup(engine::Transform& popupCanvas, CoinContainer& coins);
 LevelFailedRewardPopup& BuildLevelFailedRewardPopup(engine::Transform& popupCanvas,
                                                     CoinContainer& coins);
 LevelFailedPopup& BuildLevelFailedPopup(engine::Transform& popupCanvas);

@@ -43,8 +43,8 @@ struct UpgradeLook {
 
 // One buy control of a card: a raised face with an icon and the price (or a fixed word).
 PowerupUpgradeButton& BuildUpgradeButton(RectTransform& card, const UpgradeLook& kind) {
-  engine::Image& edge = widgets::Raised(card, "Upgrade", {0.0f, kUpgradeY}, kUpgradeSize,
-                                        kind.look, 24.0f, 8.0f);
+  engine::Image& edge =
+      widgets::Raised(card, "Upgrade", {0.0f, kUpgradeY}, kUpgradeSize, kind.look, 24.0f, 8.0f);
   RectTransform& root = *edge.rectTransform();
   auto& upgrade = root.gameObject().AddComponent<PowerupUpgradeButton>();
   upgrade.model.type = kind.type;
@@ -59,9 +59,9 @@ PowerupUpgradeButton& BuildUpgradeButton(RectTransform& card, const UpgradeLook&
     Label(root, "icon", kind.icon, {-70.0f, 4.0f}, {60.0f, 60.0f}, fonts::kIcons, 40.0f,
           palette::kWhite, TextAnchor::MiddleCenter, true);
   }
-  engine::Text& text = Label(root, "price", kind.fixedText != nullptr ? kind.fixedText : "",
-                             {28.0f, 4.0f}, {150.0f, 70.0f}, fonts::kTitle, 44.0f, palette::kWhite,
-                             TextAnchor::MiddleCenter, true);
+  engine::Text& text =
+      Label(root, "price", kind.fixedText != nullptr ? kind.fixedText : "", {28.0f, 4.0f},
+            {150.0f, 70.0f}, fonts::kTitle, 44.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
   if (kind.fixedText == nullptr)
     upgrade.priceText = &text;
   return upgrade;
@@ -72,17 +72,18 @@ engine::GameObject& BuildCard(const engine::TemplateContext& context) {
   card.SetSizeDelta(kCardSize);
   auto& button = card.gameObject().AddComponent<PowerupBtn>();
   Decor(card, "shadow", {0.0f, -8.0f}, kCardSize, engine::Color(0.0f, 0.0f, 0.0f, 0.18f), 30.0f);
-  engine::Image& face = widgets::Shape(card, "face", {0.0f, 0.0f}, kCardSize, palette::kWhite, 30.0f);
+  engine::Image& face =
+      widgets::Shape(card, "face", {0.0f, 0.0f}, kCardSize, palette::kWhite, 30.0f);
   auto& click = card.gameObject().AddComponent<engine::Button>();
   click.SetTargetGraphic(&face);
   button.Button = &click;
 
-  engine::Image& header =
-      Decor(card, "header", {0.0f, 112.0f}, {kCardSize.x - 16.0f, 64.0f}, palette::kSecondary, 24.0f);
+  engine::Image& header = Decor(card, "header", {0.0f, 112.0f}, {kCardSize.x - 16.0f, 64.0f},
+                                palette::kSecondary, 24.0f);
   button.headerBg = &header;
-  button.nameText = &Label(*header.rectTransform(), "name", "", {0.0f, 2.0f},
-                           {kCardSize.x - 24.0f, 60.0f}, fonts::kTitle, 36.0f, palette::kWhite,
-                           TextAnchor::MiddleCenter, true);
+  button.nameText =
+      &Label(*header.rectTransform(), "name", "", {0.0f, 2.0f}, {kCardSize.x - 24.0f, 60.0f},
+             fonts::kTitle, 36.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
   button.iconGlyph = &Label(card, "icon", "", {-58.0f, 32.0f}, {100.0f, 90.0f}, fonts::kIcons,
                             62.0f, palette::kSecondary, TextAnchor::MiddleCenter);
   Label(card, "lv", "LV", {52.0f, 66.0f}, {110.0f, 30.0f}, fonts::kBodyBold, 26.0f,
@@ -93,17 +94,23 @@ engine::GameObject& BuildCard(const engine::TemplateContext& context) {
                           kIncomeText, TextAnchor::MiddleCenter);
   for (int j = 0; j < kStageBoxes; ++j) {
     const float x = (static_cast<float>(j) - 2.0f) * 42.0f;
-    button.stageBoxes.emplace_back(Decor(card, "stage", {x, -36.0f}, {34.0f, 16.0f}, kUnlitStage, 8.0f));
+    button.stageBoxes.emplace_back(
+        Decor(card, "stage", {x, -36.0f}, {34.0f, 16.0f}, kUnlitStage, 8.0f));
   }
   button.defaultStageColor = kUnlitStage;
   button.themeColors = {palette::kSecondary, palette::kSuccess, palette::kPrimary};
   const UpgradeLook kinds[] = {
       {UpgradeButtonType::Coin, {palette::kPrimary, palette::kPrimaryEdge}, nullptr, nullptr},
       {UpgradeButtonType::Gem, {palette::kPrimary, palette::kPrimaryEdge}, nullptr, nullptr},
-      {UpgradeButtonType::RewardedAd, {palette::kSecondary, palette::kSecondaryEdge}, icons::kFilm,
+      {UpgradeButtonType::RewardedAd,
+       {palette::kSecondary, palette::kSecondaryEdge},
+       icons::kFilm,
        "FREE"},
       {UpgradeButtonType::Disabled, {palette::kDisabled, palette::kDisabledEdge}, nullptr, nullptr},
-      {UpgradeButtonType::Locked, {palette::kDisabled, palette::kDisabledEdge}, icons::kLock, "LOCKED"},
+      {UpgradeButtonType::Locked,
+       {palette::kDisabled, palette::kDisabledEdge},
+       icons::kLock,
+       "LOCKED"},
   };
   for (const UpgradeLook& kind : kinds)
     button.upgradeButtons.emplace_back(BuildUpgradeButton(card, kind));

@@ -68,7 +68,8 @@ HeartContainer& BuildHearts(RectTransform& bar, HeartManager* heartManager) {
   auto& hearts = holder.gameObject().AddComponent<HeartContainer>();
   RectTransform& pill = CornerPill(holder, "Container", -1.0f);
   // The time to the next heart hides behind the pill and slides out below it.
-  engine::Image& panel = Decor(pill, "TimePanel", {-20.0f, 0.0f}, {190.0f, 70.0f}, kTimePanel, 35.0f);
+  engine::Image& panel =
+      Decor(pill, "TimePanel", {-20.0f, 0.0f}, {190.0f, 70.0f}, kTimePanel, 35.0f);
   panel.transform().SetSiblingIndex(0);
   engine::Text& time = Label(*panel.rectTransform(), "time", "", {0.0f, -6.0f}, {190.0f, 60.0f},
                              fonts::kTitle, 38.0f, palette::kWhite, TextAnchor::MiddleCenter);
@@ -76,9 +77,9 @@ HeartContainer& BuildHearts(RectTransform& bar, HeartManager* heartManager) {
         fonts::kIcons, 58.0f, palette::kDanger, TextAnchor::MiddleCenter);
   engine::Text& count = Label(pill, "count", "0", {-8.0f, 2.0f}, {120.0f, 80.0f}, fonts::kTitle,
                               54.0f, palette::kTextDark, TextAnchor::MiddleCenter);
-  engine::Button& plus = widgets::RoundButton(pill, "Plus", icons::kPlus,
-                                              {kPillSize.x * 0.5f - 46.0f, 2.0f}, 68.0f,
-                                              {palette::kSuccess, palette::kSuccessEdge});
+  engine::Button& plus =
+      widgets::RoundButton(pill, "Plus", icons::kPlus, {kPillSize.x * 0.5f - 46.0f, 2.0f}, 68.0f,
+                           {palette::kSuccess, palette::kSuccessEdge});
   auto& opener = plus.gameObject().AddComponent<ButtonPopup>();
   opener.popupName = PopupId::heart_get;
   opener.btn = &plus;
@@ -108,9 +109,8 @@ HeartPopup& BuildHeartPopup(engine::Transform& popupCanvas) {
         palette::kDanger, TextAnchor::MiddleCenter, true);
   popup.textHeartInfo = &Label(card, "info", "", {0.0f, 150.0f}, {260.0f, 150.0f}, fonts::kTitle,
                                90.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
-  engine::Image& badge =
-      widgets::Raised(card, "Max", {150.0f, 250.0f}, {150.0f, 70.0f},
-                      {palette::kSuccess, palette::kSuccessEdge}, 35.0f, 6.0f);
+  engine::Image& badge = widgets::Raised(card, "Max", {150.0f, 250.0f}, {150.0f, 70.0f},
+                                         {palette::kSuccess, palette::kSuccessEdge}, 35.0f, 6.0f);
   Label(*badge.rectTransform(), "text", "MAX", {0.0f, 3.0f}, {150.0f, 64.0f}, fonts::kTitle, 40.0f,
         palette::kWhite, TextAnchor::MiddleCenter, true);
   popup.containerMax = &badge.gameObject();

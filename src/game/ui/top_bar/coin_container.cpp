@@ -19,7 +19,8 @@ void CoinContainer::Awake() {
   using Level = GameConstants::LEVEL_EVENTS;
   using Menu = GameConstants::MENU_EVENTS;
   subscriptions_.ListenWhileEnabled(*this, Level::LEVEL_STARTED, &CoinContainer::OnLevelStarted);
-  subscriptions_.ListenWhileEnabled(*this, Menu::PLAY_COIN_CONTAINER_SLIDE, &CoinContainer::OnSlide);
+  subscriptions_.ListenWhileEnabled(*this, Menu::PLAY_COIN_CONTAINER_SLIDE,
+                                    &CoinContainer::OnSlide);
   subscriptions_.ListenWhileEnabled(*this, Menu::SET_ACTIVE_COIN_CONTAINER,
                                     &CoinContainer::OnSetActive);
   subscriptions_.ListenWhileEnabled(*this, CoinManager::Events::COIN_UPDATED,
@@ -31,7 +32,8 @@ void CoinContainer::CheckCoinCount() {
   engine::Text* label = textCoin.get();
   if (label == nullptr || !CoinManager::Exists())
     return;
-  label->text = GameManager::AbbreviateNumber(static_cast<float>(CoinManager::Instance()->GetCoinCount()));
+  label->text =
+      GameManager::AbbreviateNumber(static_cast<float>(CoinManager::Instance()->GetCoinCount()));
 }
 
 engine::RectTransform* CoinContainer::ContainerRect() const {
@@ -45,8 +47,8 @@ void CoinContainer::PlaySlideAnimation(bool outOfScreen, float duration) {
   currInScreenInfo = !outOfScreen;
   CheckCoinCount();
   if (engine::RectTransform* rect = ContainerRect()) {
-    slideTween_ = &engine::tweens::AnchorPosX(*rect, outOfScreen ? outOfScreenPosX : inScreenPosX,
-                                              duration);
+    slideTween_ =
+        &engine::tweens::AnchorPosX(*rect, outOfScreen ? outOfScreenPosX : inScreenPosX, duration);
   }
 }
 
@@ -84,8 +86,8 @@ void CoinContainer::Pulse() {
   engine::Sequence& pulse = tweens.NewSequence();
   pulse.Append(engine::tweens::Scale(icon->transform(), kPulseScale, kPulseSeconds)
                    .SetEase(engine::Ease::OutSine));
-  pulse.Append(engine::tweens::Scale(icon->transform(), 1.0f, kPulseSeconds)
-                   .SetEase(engine::Ease::InSine));
+  pulse.Append(
+      engine::tweens::Scale(icon->transform(), 1.0f, kPulseSeconds).SetEase(engine::Ease::InSine));
 }
 
 void CoinContainer::Update() {
