@@ -40,19 +40,12 @@
 #include "game/ui/screens/top_bar.h"
 #include "game/ui/top_bar/coin_container.h"
 #include "game/ui/top_bar/heart_container.h"
+#include "screen_taps.h"
 #include "scripted_ad_network.h"
 #include "support/event_log.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {
-
-inline game::PowerupModel TestPowerup(std::string title, game::PowerupType type) {
-  game::PowerupModel model;
-  model.title = std::move(title);
-  model.type = type;
-  model.unlocked = true;
-  return model;
-}
 
 class LevelEndTest : public HeadlessTest {
  protected:

@@ -22,6 +22,7 @@
 #include "game/progression/powerup_ui/powerup_btn.h"
 #include "game/progression/powerup_ui/powerup_ui_controller.h"
 #include "game/services/ads/ads_manager.h"
+#include "screen_taps.h"
 #include "scripted_ad_network.h"
 #include "support/headless_test.h"
 
@@ -30,14 +31,6 @@ namespace {
 
 using game::PowerupType;
 namespace states = game::powerup_ui;
-
-game::PowerupModel Model(std::string title, PowerupType type, bool unlocked = true) {
-  game::PowerupModel model;
-  model.title = std::move(title);
-  model.type = type;
-  model.unlocked = unlocked;
-  return model;
-}
 
 class PowerupBarTest : public HeadlessTest {
  protected:
@@ -49,9 +42,9 @@ class PowerupBarTest : public HeadlessTest {
       scene.CreateObject("GameManager").AddComponent<game::GameManager>();
       scene.CreateObject("LevelManager").AddComponent<game::LevelManager>();
       scene.CreateObject("PowerupManager").AddComponent<game::PowerupManager>().models = {
-          Model("Launch", PowerupType::SlingShot), Model("Glider", PowerupType::Glider),
-          Model("Income", PowerupType::Income),
-          Model("Height", PowerupType::Height, heightUnlocked)};
+          TestPowerup("Launch", PowerupType::SlingShot), TestPowerup("Glider", PowerupType::Glider),
+          TestPowerup("Income", PowerupType::Income),
+          TestPowerup("Height", PowerupType::Height, heightUnlocked)};
       scene.CreateObject("GliderEvolveManager").AddComponent<game::GliderEvolveManager>();
       scene.CreateObject("CoinManager").AddComponent<game::CoinManager>().StartWithCoins = coins;
       engine::GameObject& adsObject = scene.CreateObject("AdsManager");
