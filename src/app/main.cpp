@@ -15,7 +15,7 @@
 #include "engine/data/text_file.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_file.h"
-#include "engine/net/desktop_http_client.h"
+#include "engine/net/platform_http_client.h"
 #include "engine/platform/app_loop.h"
 
 namespace {
@@ -75,9 +75,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Declared before the runtime so the window and its GL context outlive the renderer.
+  // Declared before the runtime so the window and its GL context outlive the renderer. Both go to
+  // the app loop, which in the browser outlives main.
   std::unique_ptr<engine::PlatformBackend> backend;
-  engine::Runtime runtime(std::move(runtimeOptions));
+  auto ownedRuntime = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
+  engine::Runtime& runtime = *ownedRuntime;
   auto presentation = app::SetUpPresentation(runtime, options);
   if (!presentation) {
     std::cerr << presentation.error() << "\n";
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
     runtime.AddSystem<engine::InputScriptPlayer>(runtime, *runtime.GetSystem<engine::Input>(),
                                                  std::move(*inputScript));
   }
-  runtime.AddSystem<engine::DesktopHttpClient>();
+  engine::AddPlatformHttpClient(runtime);
   const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
   const app::ServicesOptions services =
       app::ServicesOptionsFrom(options.consent, options.ads, options.remoteConfig);
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
   }
   runtime.scenes().LoadScene(app::kBootSceneName);
 
-  engine::RunAppLoop(runtime, *backend, options.frames);
+  engine::RunAppLoop(std::make_unique<engine::AppLoop>(std::move(backend), std::move(ownedRuntime),
+                                                       options.frames));
   return 0;
 }

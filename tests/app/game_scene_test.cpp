@@ -78,6 +78,17 @@ TEST_F(GameSceneTest, LevelOneIsPlayedWithPointerEventsOnly) {
   EXPECT_EQ(shown.rewardText->text,
             game::GameManager::AbbreviateNumber(static_cast<float>(distance)));
   EXPECT_EQ(SaveNow()["game_stats_manager"]["last_flight_distance"], distance);
+  // The log tells the flight in the same order, for runs driven from outside.
+  std::vector<std::string> told;
+  for (const LogLine& line : log().lines()) {
+    if (line.message.find("[Flight] ") != std::string::npos)
+      told.push_back(line.message);
+  }
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_NE(told[0].find("launched frame "), std::string::npos) << told[0];
+  EXPECT_NE(told[1].find("crashed frame "), std::string::npos) << told[1];
+  EXPECT_NE(told[2].find("settled at " + std::to_string(distance) + " m frame "), std::string::npos)
+      << told[2];
 }
 
 TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary) {

@@ -23,7 +23,7 @@ Routine::~Routine() {
     handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
+coro::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
   promise_type& child = handle_.promise();
   child.parent = caller;
   child.entry = caller.promise().entry;
@@ -32,14 +32,14 @@ std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
   return handle_;
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> done) noexcept {
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> done) noexcept {
   promise_type& promise = done.promise();
   if (promise.parent && promise.entry != nullptr && !promise.entry->failed) {
     promise.entry->current = promise.parent;
     return promise.parent;
   }
-  return std::noop_coroutine();
+  return coro::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -3,10 +3,11 @@
 // that started them. A routine co_awaits one of the waits below, or another Routine to run it to
 // its end.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/core/coroutine.h"
 
 namespace loftwing::engine {
 
@@ -18,22 +19,22 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     routine_detail::Entry* entry = nullptr;
-    std::coroutine_handle<promise_type> parent;
+    coro::coroutine_handle<promise_type> parent;
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept;
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> done) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle handle) : handle_(handle) {}
@@ -45,7 +46,7 @@ class [[nodiscard]] Routine {
 
   // Awaiting a routine runs it inside the caller, which resumes once it has finished.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle caller) noexcept;
+  coro::coroutine_handle<> await_suspend(Handle caller) noexcept;
   void await_resume() const noexcept {}
 
  private:

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/data/c_number_text.h"
+
 namespace loftwing::engine {
 namespace {
 
@@ -47,12 +49,49 @@ std::optional<Number> ParseWhole(const std::string& text) {
   return value;
 }
 
+#if defined(__cpp_lib_to_chars)
 template <class Number>
 std::string Shortest(Number value) {
   std::array<char, 64> text{};
   const auto printed = std::to_chars(text.data(), text.data() + text.size(), value);
   return std::string(text.data(), printed.ptr);
 }
+
+std::string Fixed(double value, int decimals) {
+  std::array<char, 400> text{};
+  const auto printed = std::to_chars(text.data(), text.data() + text.size(), value,
+                                     std::chars_format::fixed, decimals);
+  if (printed.ec != std::errc())
+    return Shortest(value);
+  return std::string(text.data(), printed.ptr);
+}
+
+std::optional<double> ParseDecimal(const std::string& text) {
+  return ParseWhole<double>(text);
+}
+
+std::optional<float> ParseDecimalFloat(const std::string& text) {
+  return ParseWhole<float>(text);
+}
+#else
+// The standard library has <charconv> for integers only (the browser build's libc++ 13).
+template <class Number>
+std::string Shortest(Number value) {
+  return CShortestText(value);
+}
+
+std::string Fixed(double value, int decimals) {
+  return CFixedText(value, decimals);
+}
+
+std::optional<double> ParseDecimal(const std::string& text) {
+  return CParseDouble(text);
+}
+
+std::optional<float> ParseDecimalFloat(const std::string& text) {
+  return CParseFloat(text);
+}
+#endif
 
 }  // namespace
 
@@ -65,22 +104,17 @@ std::string FormatFloat(float value) {
 }
 
 std::string FormatFixed(double value, int decimals) {
-  std::array<char, 400> text{};
-  const auto printed = std::to_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::fixed, decimals);
-  if (printed.ec != std::errc())
-    return Shortest(value);
-  return std::string(text.data(), printed.ptr);
+  return Fixed(value, decimals);
 }
 
 std::optional<double> ParseDouble(std::string_view text) {
   const std::optional<std::string> normal = WithPointMark(text);
-  return normal ? ParseWhole<double>(*normal) : std::nullopt;
+  return normal ? ParseDecimal(*normal) : std::nullopt;
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
   const std::optional<std::string> normal = WithPointMark(text);
-  return normal ? ParseWhole<float>(*normal) : std::nullopt;
+  return normal ? ParseDecimalFloat(*normal) : std::nullopt;
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {

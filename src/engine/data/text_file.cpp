@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/folder_sync.h"
+
 namespace loftwing::engine {
 namespace {
 
@@ -39,17 +41,9 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
-// A rename is only durable once the folder holding it is flushed. Filesystems that cannot flush a
-// folder (some report EINVAL) make every change durable by themselves.
+// A rename is only durable once the folder holding it is synced.
 Status syncFolder(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
-    return Status::Fail(describe(folder, "cannot open folder"));
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-  const std::string error = synced ? std::string() : describe(folder, "cannot flush folder");
-  ::close(fd);
-  return synced ? Status::Ok() : Status::Fail(error);
+  return SyncFolder(file.has_parent_path() ? file.parent_path() : ".");
 }
 
 Result<std::string> tooLarge(const std::filesystem::path& path, std::size_t maxBytes) {

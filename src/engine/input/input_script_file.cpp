@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/runtime.h"
+#include "engine/data/number_format.h"
 #include "engine/input/input.h"
 
 namespace loftwing::engine {
@@ -84,9 +85,8 @@ std::string Quoted(std::string_view word) {
   return text;
 }
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view word) {
-  Number value{};
+std::optional<std::uint64_t> ParseFrame(std::string_view word) {
+  std::uint64_t value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size())
     return std::nullopt;
@@ -98,7 +98,7 @@ Result<ScriptedInput> ParseEvent(std::string_view line) {
   using Parsed = Result<ScriptedInput>;
   ScriptedInput event;
   const std::string_view frameWord = NextWord(line);
-  const std::optional<std::uint64_t> frame = ParseNumber<std::uint64_t>(frameWord);
+  const std::optional<std::uint64_t> frame = ParseFrame(frameWord);
   if (!frame)
     return Parsed::Fail(Quoted(frameWord) + " is not a frame number");
   if (*frame == 0)
@@ -132,7 +132,8 @@ Result<ScriptedInput> ParseEvent(std::string_view line) {
   }
   for (float* coordinate : {&event.windowFraction.x, &event.windowFraction.y}) {
     const std::string_view word = NextWord(line);
-    const std::optional<float> value = ParseNumber<float>(word);
+    // Through the number-format module: the browser build's library cannot read floats itself.
+    const std::optional<float> value = ParseFloat(word);
     if (!value)
       return Parsed::Fail(Quoted(word) + " is not a window fraction");
     if (!(*value >= 0.0f && *value <= 1.0f))

@@ -5,19 +5,28 @@
 
 namespace loftwing::engine {
 
-void RunAppLoop(Runtime& runtime, PlatformBackend& backend, std::optional<long> frameBudget) {
-  long frames = 0;
-  while (!runtime.quitRequested()) {
-    if (frameBudget && frames >= *frameBudget)
-      break;
-    backend.PollEvents(runtime);
-    if (runtime.quitRequested())
-      break;
-    runtime.Frame(backend.NextFrameTime());
-    backend.Present();
-    ++frames;
+AppLoop::AppLoop(std::unique_ptr<PlatformBackend> backend, std::unique_ptr<Runtime> runtime,
+                 std::optional<long> frameBudget)
+    : backend_(std::move(backend)), runtime_(std::move(runtime)), frameBudget_(frameBudget) {}
+
+AppLoop::~AppLoop() = default;
+
+bool AppLoop::Frame() {
+  if (over_)
+    return false;
+  const bool budgetSpent = frameBudget_ && frames_ >= *frameBudget_;
+  if (!runtime_->quitRequested() && !budgetSpent) {
+    backend_->PollEvents(*runtime_);
+    if (!runtime_->quitRequested()) {
+      runtime_->Frame(backend_->NextFrameTime());
+      backend_->Present();
+      ++frames_;
+      return true;
+    }
   }
-  runtime.Shutdown();
+  over_ = true;
+  runtime_->Shutdown();
+  return false;
 }
 
 }  // namespace loftwing::engine

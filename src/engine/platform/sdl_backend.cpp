@@ -167,12 +167,13 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& o
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return Created::Fail(std::string("SDL video could not start: ") + SDL_GetError());
   }
+  const bool gles = options.gles || !OffersDesktopGl();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   // Smooth edges where the driver offers them; plain buffers otherwise.
   for (const bool multisample : {true, false}) {
-    SetContextAttributes(options.gles, multisample);
+    SetContextAttributes(gles, multisample);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.width, options.height, flags);
     if (window == nullptr)
@@ -186,27 +187,26 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& o
   if (window == nullptr || context == nullptr) {
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return Created::Fail("no OpenGL " + std::string(options.gles ? "ES 3.0" : "3.3 core") +
+    return Created::Fail("no OpenGL " + std::string(gles ? "ES 3.0" : "3.3 core") +
                          " window: " + reason);
   }
   // Game controllers are optional: without the subsystem the game plays by touch and keys.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     Log::Warning(std::string("Game controllers are unavailable: ") + SDL_GetError());
-  auto backend = std::make_unique<SdlBackend>(std::make_unique<Native>(window, context), options,
-                                              options.gles);
+  auto backend =
+      std::make_unique<SdlBackend>(std::make_unique<Native>(window, context), options, gles);
   return Created::Ok(std::move(backend));
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Native> native, const SdlWindowOptions& options, bool gles)
     : native_(std::move(native)), options_(options), gles_(gles) {
   SDL_GL_MakeCurrent(native_->window, native_->context);
-  vsyncActive_ = options_.vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!options_.vsync)
-    SDL_GL_SetSwapInterval(0);
+  StartPlatform();
   lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 SdlBackend::~SdlBackend() {
+  StopPlatform();
   for (const auto& [instance, controller] : native_->controllers)
     SDL_GameControllerClose(controller);
   native_->controllers.clear();
@@ -333,6 +333,11 @@ void SdlBackend::SetPaused(Runtime& runtime, bool paused) {
   if (paused && input_ != nullptr)
     input_->ReleaseAll();
   runtime.SetPaused(paused);
+}
+
+void SdlBackend::SetInBackground(bool background) {
+  if (runtime_ != nullptr)
+    SetPaused(*runtime_, background);
 }
 
 void SdlBackend::Native::HandleWindowEvent(SdlBackend& backend, const SDL_WindowEvent& event,
@@ -489,15 +494,7 @@ void SdlBackend::Present() {
   SDL_GL_SwapWindow(native_->window);
   if (quitAfterPresent_ && runtime_ != nullptr)
     runtime_->RequestQuit();
-  // Without vsync (some virtual displays), pace to the target rate unless frames are scripted.
-  if (!vsyncActive_ && !options_.fixedFrameTime && runtime_ != nullptr) {
-    const int target = std::max(runtime_->time().targetFrameRate(), 1);
-    const double frame = 1.0 / target;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < frame)
-      SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
-  }
+  PaceFrame();
 }
 
 }  // namespace loftwing::engine

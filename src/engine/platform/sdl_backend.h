@@ -42,6 +42,11 @@ class SdlBackend final : public PlatformBackend {
   // frame before the window is closed when no frame is given.
   void RequestScreenshot(std::filesystem::path file, Renderer& renderer, std::optional<long> frame);
 
+  // The platform's word that the app went to the background (a hidden page, a phone's home
+  // screen) or came back, given as it happens: the app's pause is raised at once, so the save is
+  // written before the platform stops running frames.
+  void SetInBackground(bool background);
+
   void PollEvents(Runtime& runtime) override;
   float NextFrameTime() override;
   void Present() override;
@@ -57,6 +62,13 @@ class SdlBackend final : public PlatformBackend {
   SdlBackend(std::unique_ptr<Native> native, const SdlWindowOptions& options, bool gles);
 
  private:
+  // The platform's own part (sdl_backend_desktop.cpp, sdl_backend_web.cpp): the kind of GL it
+  // offers, the frame pace, and in the browser the page's events.
+  static bool OffersDesktopGl();
+  void StartPlatform();
+  void StopPlatform();
+  void PaceFrame();
+
   void SetPaused(Runtime& runtime, bool paused);
   glm::vec2 MouseToScreen(int x, int y) const;
   void WriteScreenshot();

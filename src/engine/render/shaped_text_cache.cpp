@@ -1,6 +1,6 @@
 #include "engine/render/shaped_text_cache.h"
 
-#include <bit>
+#include <cstring>
 
 namespace loftwing::engine {
 namespace {
@@ -26,6 +26,14 @@ class KeyHash {
   std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
+// A float's bits, so that keys compare exactly (std::bit_cast is missing from the browser build's
+// libc++ 13).
+std::uint32_t Bits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 float WidthKey(const ShapedTextCache::Request& request) {
   return request.wrap ? request.maxWidth : 0.0f;
 }
@@ -37,9 +45,9 @@ std::uint64_t HashOf(const ShapedTextCache::Request& request) {
     hash.Word(span.text.size());
   }
   hash.Word(request.font.value);
-  hash.Word(std::bit_cast<std::uint32_t>(request.size));
+  hash.Word(Bits(request.size));
   hash.Word(request.wrap ? 1u : 0u);
-  hash.Word(std::bit_cast<std::uint32_t>(WidthKey(request)));
+  hash.Word(Bits(WidthKey(request)));
   return hash.value();
 }
 
@@ -47,9 +55,7 @@ std::uint64_t HashOf(const ShapedTextCache::Request& request) {
 
 bool ShapedTextCache::Matches(const Entry& entry, const Request& request) {
   if (entry.font != request.font || entry.wrap != request.wrap ||
-      std::bit_cast<std::uint32_t>(entry.size) != std::bit_cast<std::uint32_t>(request.size) ||
-      std::bit_cast<std::uint32_t>(entry.maxWidth) !=
-          std::bit_cast<std::uint32_t>(WidthKey(request)) ||
+      Bits(entry.size) != Bits(request.size) || Bits(entry.maxWidth) != Bits(WidthKey(request)) ||
       entry.spanEnds.size() != request.spans.size()) {
     return false;
   }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/data/number_format.h"
+
 namespace loftwing::engine {
 namespace {
 
@@ -66,12 +68,10 @@ std::optional<Tag> ReadTag(std::string_view tag, const Style& current) {
   }
   if (tag.starts_with("size=")) {
     const std::string_view value = tag.substr(5);
-    float size = 0.0f;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc() || end != value.data() + value.size() || size <= 0.0f) {
+    const std::optional<float> size = ParseFloat(value);
+    if (!size || !(*size > 0.0f))
       return std::nullopt;
-    }
-    return Tag{TagKind::Size, false, {current.color, size, current.bold}};
+    return Tag{TagKind::Size, false, {current.color, *size, current.bold}};
   }
   return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include "game/flight/landing/character_controller.h"
 #include "game/flight/landing/flag.h"
 #include "game/flight/landing/flag_controller.h"
+#include "game/flight/landing/flight_report.h"
 #include "game/flight/landing/flight_summary_canvas.h"
 #include "game/flight/landing/game_flow_popup.h"
 #include "game/flight/landing/layout_report.h"
@@ -115,6 +116,7 @@ void RegisterFlightLandingTemplate(engine::Templates& templates) {
         // The ground, not the scattered glider lying on it.
         flags.flagGroundMask = ~engine::LayerBit(kGliderLayer);
         root.AddComponent<LayoutReport>();
+        root.AddComponent<FlightReport>();
         BuildSummary(context.runtime, root.transform());
         return root;
       });

@@ -9,7 +9,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -41,7 +43,12 @@ class EventParam {
   };
 
   EventParam() = default;
-  explicit EventParam(EventDictionary dictionary) : paramDictionary(std::move(dictionary)) {}
+  // A template, so that a braced field list never tries to become a dictionary: clang's libc++ 13
+  // (the browser build's) fails hard, not quietly, on that try.
+  template <class Dictionary,
+            class = std::enable_if_t<std::is_same_v<std::decay_t<Dictionary>, EventDictionary>>>
+  explicit EventParam(Dictionary&& dictionary)
+      : paramDictionary(std::forward<Dictionary>(dictionary)) {}
   explicit EventParam(Fields fields);
 
   BaseModel* model = nullptr;

@@ -110,16 +110,21 @@ Number RemoteConfig::ReadNumber(const std::string& key,
   return value.value_or(Number{});
 }
 
+// The parsers go in as lambdas: given their bare addresses, the browser build's linker (LLVM 14)
+// typed the references wrongly and would have linked a trap in their place.
 float RemoteConfig::GetFloat(const std::string& key) const {
-  return ReadNumber<float>(key, &engine::ParseFloat, "number");
+  return ReadNumber<float>(
+      key, [](std::string_view text) { return engine::ParseFloat(text); }, "number");
 }
 
 double RemoteConfig::GetDouble(const std::string& key) const {
-  return ReadNumber<double>(key, &engine::ParseDouble, "number");
+  return ReadNumber<double>(
+      key, [](std::string_view text) { return engine::ParseDouble(text); }, "number");
 }
 
 std::int64_t RemoteConfig::GetInt(const std::string& key) const {
-  return ReadNumber<std::int64_t>(key, &engine::ParseInteger, "whole number");
+  return ReadNumber<std::int64_t>(
+      key, [](std::string_view text) { return engine::ParseInteger(text); }, "whole number");
 }
 
 bool RemoteConfig::GetBoolean(const std::string& key) const {

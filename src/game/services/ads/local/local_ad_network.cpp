@@ -1,9 +1,8 @@
 #include "game/services/ads/local/local_ad_network.h"
 
-#include <thread>
-
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/worker_thread.h"
 #include "game/services/ads/local/local_ad.h"
 #include "game/services/main_thread_post.h"
 
@@ -13,8 +12,7 @@ namespace {
 engine::Routine DelayedReport(float seconds, engine::Ref<engine::Component> host,
                               std::function<void()> report) {
   co_await engine::WaitForSecondsRealtime(seconds);
-  std::thread worker([&host, &report] { PostToMainThread(host, std::move(report)); });
-  worker.join();
+  engine::RunOnWorkerThread([&host, &report] { PostToMainThread(host, std::move(report)); });
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop's ad mediation service: adverts of our own that load after a short delay and show as
 // a full-screen test advert drawn by our UI (the "LocalTestAdvert" template). As a phone SDK does,
-// it reports from another thread through the main-thread queue; a report whose host component has
-// gone by then is dropped.
+// it reports from another thread through the main-thread queue (in the browser build, which has
+// no threads, from the main loop's timer through the same queue); a report whose host component
+// has gone by then is dropped.
 
 #include <functional>
 #include <memory>

@@ -1,0 +1,11 @@
+#include "engine/core/runtime.h"
+#include "engine/net/desktop_http_client.h"
+#include "engine/net/platform_http_client.h"
+
+namespace loftwing::engine {
+
+void AddPlatformHttpClient(Runtime& runtime) {
+  runtime.AddSystem<DesktopHttpClient>();
+}
+
+}  // namespace loftwing::engine

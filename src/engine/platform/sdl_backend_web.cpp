@@ -1,0 +1,51 @@
+#include <emscripten.h>
+
+#include "engine/platform/sdl_backend.h"
+
+namespace loftwing::engine {
+namespace {
+
+EM_JS(void, TellPageFirstFrame, (), {
+  if (Module.loftwingFirstFrame)
+    Module.loftwingFirstFrame();
+});
+
+// The page has one canvas and so one backend, which the page's own script reaches through here.
+SdlBackend*& PageBackend() {
+  static SdlBackend* backend = nullptr;
+  return backend;
+}
+
+}  // namespace
+
+// The browser stops animation frames on a hidden page: the page's script reports visibilitychange
+// and pagehide as they happen, and the app's pause (with its save) runs inside that event.
+extern "C" EMSCRIPTEN_KEEPALIVE void loftwing_page_hidden(int hidden) {
+  if (SdlBackend* backend = PageBackend())
+    backend->SetInBackground(hidden != 0);
+}
+
+// WebGL 2 is OpenGL ES 3.0.
+bool SdlBackend::OffersDesktopGl() {
+  return false;
+}
+
+void SdlBackend::StartPlatform() {
+  // The page's animation frames pace the app: a frame runs when the browser is ready for one.
+  vsyncActive_ = true;
+  PageBackend() = this;
+}
+
+void SdlBackend::StopPlatform() {
+  if (PageBackend() == this)
+    PageBackend() = nullptr;
+}
+
+// The page shows its loading bar until the game's first frame.
+void SdlBackend::PaceFrame() {
+  if (presented_ == 1) {
+    TellPageFirstFrame();
+  }
+}
+
+}  // namespace loftwing::engine

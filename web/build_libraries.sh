@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds the libraries the browser build links, for WebAssembly, into one prefix:
+#   build_libraries.sh SOURCES PREFIX
+# SOURCES holds the unpacked Debian source packages libsdl2, libsdl2-mixer and bullet
+# (`apt-get source`); PREFIX receives static libraries, headers, CMake and pkg-config files. The
+# header-only libraries (glm, nlohmann-json, CLI11, stb) come from their Debian packages: their
+# headers are linked in and their CMake files copied, so that they find the prefix as their home
+# and nothing from the host's /usr/include reaches the WebAssembly compiler. stb's code is
+# compiled here into a small library, as Debian's libstb does for the desktop.
+# scripts/web keys the prefix by this file's text, so a change of any flag here rebuilds.
+set -euo pipefail
+sources="$1"
+prefix="$2"
+jobs="${LOFTWING_WEB_JOBS:-$(nproc)}"
+work="$prefix.work"
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix/include" "$prefix/lib/pkgconfig" "$prefix/share/cmake"
+
+# Runs a step with its output in a log, shown only when the step fails.
+logged() {
+  local log="$1"
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "Failed: $*"
+    return 1
+  fi
+}
+
+build() {
+  local name="$1" source="$2"
+  shift 2
+  logged "$work/$name.configure.log" emcmake cmake -S "$source" -B "$work/$name" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" "$@"
+  logged "$work/$name.build.log" cmake --build "$work/$name" -j "$jobs"
+  logged "$work/$name.install.log" cmake --install "$work/$name"
+}
+
+only_dir() {
+  local found=("$sources"/$1-[0-9]*/)
+  echo "${found[0]%/}"
+}
+
+echo "Building SDL2 for WebAssembly"
+build sdl2 "$(only_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+
+# The game decodes its sounds itself (stb_vorbis) and hands the mixer raw samples: no codecs, and
+# none of the mixer's own copy of stb_vorbis, whose names would clash with stb's.
+echo "Building SDL2_mixer for WebAssembly"
+build sdl2_mixer "$(only_dir libsdl2-mixer)" -DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_SAMPLES=OFF \
+  -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
+  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
+
+echo "Building Bullet for WebAssembly"
+build bullet "$(only_dir bullet)" -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF \
+  -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF \
+  -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF \
+  -DBUILD_CLSOCKET=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DENABLE_VHACD=OFF -DINSTALL_LIBS=ON
+
+echo "Linking the header-only libraries"
+for dir in glm nlohmann CLI stb; do
+  ln -s "/usr/include/$dir" "$prefix/include/$dir"
+done
+for config in glm nlohmann_json CLI11; do
+  cp -r "/usr/share/cmake/$config" "$prefix/share/cmake/$config"
+done
+# The GL function types the renderer's entry-point table is declared with.
+mkdir -p "$prefix/include/GL"
+cp /usr/include/GL/glcorearb.h "$prefix/include/GL/"
+
+cat >"$work/stb.c" <<'EOF'
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <stb_truetype.h>
+#include <stb_vorbis.h>
+EOF
+emcc -O2 -c -I"$prefix/include/stb" "$work/stb.c" -o "$work/stb.o"
+emar rcs "$prefix/lib/libstb.a" "$work/stb.o"
+cat >"$prefix/lib/pkgconfig/stb.pc" <<EOF
+prefix=$prefix
+includedir=\${prefix}/include/stb
+libdir=\${prefix}/lib
+
+Name: stb
+Description: single-file image, font and audio libraries, compiled for WebAssembly
+Version: 0.0
+Libs: -L\${libdir} -lstb
+Cflags: -I\${includedir}
+EOF
+
+rm -rf "$work"
+echo "Libraries ready in $prefix"

@@ -1,0 +1,118 @@
+// What the browser tests and the benchmark share: the built page served from 127.0.0.1, Debian's
+// Chromium started headless through puppeteer-core, and the game's console lines to wait on.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const siteFolder = process.env.LOFTWING_WEB_SITE || path.resolve(here, '../../build/web');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves the site folder, plus extra files (name -> text) handed to the server by a test.
+export async function serveSite(extraFiles = {}) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://host').pathname).replace(/^\/+/, '');
+    const send = (body) => {
+      response.writeHead(200, {
+        'Content-Type': TYPES[path.extname(name)] || 'application/octet-stream',
+        'Content-Length': Buffer.byteLength(body),
+        'Cache-Control': 'no-store',
+      });
+      response.end(body);
+    };
+    if (name in extraFiles) return send(extraFiles[name]);
+    const file = path.join(siteFolder, name || 'index.html');
+    if (!file.startsWith(siteFolder)) {
+      response.writeHead(403);
+      return response.end();
+    }
+    fs.readFile(file, (error, body) => {
+      if (error) {
+        response.writeHead(404);
+        response.end();
+      } else {
+        send(body);
+      }
+    });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: (query = '') => `http://127.0.0.1:${server.address().port}/index.html${query}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const DESKTOP_SIZE = { width: 540, height: 960, deviceScaleFactor: 1 };
+
+export async function launchBrowser(extraArgs = []) {
+  return puppeteer.launch({
+    executablePath: process.env.LOFTWING_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--autoplay-policy=no-user-gesture-required', ...extraArgs],
+  });
+}
+
+// A page whose console lines are kept, so that a test can wait for the game to say something.
+export async function openPage(browser, viewport, prepare) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const lines = [];
+  const waiters = [];
+  page.on('console', (message) => {
+    const text = message.text();
+    lines.push(text);
+    if (process.env.LOFTWING_WEB_VERBOSE) console.log(`  [page] ${text}`);
+    for (const waiter of waiters.slice()) waiter();
+  });
+  page.on('pageerror', (error) => lines.push(`pageerror: ${error.message}`));
+  if (prepare) await prepare(page);
+  const game = {
+    page,
+    lines,
+    // Resolves with the first line from `from` on that matches, or fails naming the last lines.
+    waitForLine(pattern, { from = 0, timeout = 60000 } = {}) {
+      return new Promise((resolve, reject) => {
+        const check = () => {
+          const index = lines.findIndex((line, at) => at >= from && pattern.test(line));
+          if (index < 0) return false;
+          waiters.splice(waiters.indexOf(check), 1);
+          clearTimeout(timer);
+          resolve({ line: lines[index], index });
+          return true;
+        };
+        const timer = setTimeout(() => {
+          waiters.splice(waiters.indexOf(check), 1);
+          reject(new Error(`no console line like ${pattern} in ${timeout} ms; the last ones:\n  `
+            + lines.slice(-12).join('\n  ')));
+        }, timeout);
+        waiters.push(check);
+        check();
+      });
+    },
+    // The game has drawn its first frame (the page logs it and drops the loading bar).
+    async started(options) {
+      return this.waitForLine(/^page: first frame/, options);
+    },
+  };
+  return game;
+}
+
+// Makes the page report itself hidden, as a phone does when the player leaves the browser.
+export async function hidePage(page) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
