@@ -73,7 +73,7 @@ engine::Text& CoinAmountRow(RectTransform& parent, float y, RectTransform** coin
   RectTransform& made = widgets::Coin(parent, {-120.0f, y}, kCoinReward);
   if (coin != nullptr)
     *coin = &made;
-  return Label(parent, "amount", "0", {90.0f, y}, {260.0f, 120.0f}, fonts::kTitle, 96.0f,
+  return Label(parent, "amount", "0", {110.0f, y}, {260.0f, 120.0f}, fonts::kTitle, 96.0f,
                palette::kTextDark, TextAnchor::MiddleLeft);
 }
 
