@@ -2,10 +2,14 @@
 // a device pixel ratio of 3) with touch: the page, its storage and the faults a browser can throw
 // at it. Run by web/tests/run (scripts/test runs it after building the web target).
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { PHONE, hidePage, launchBrowser, openPage, serveSite, siteFolder } from './harness.mjs';
+import {
+  DESKTOP_SIZE, PHONE, hidePage, launchBrowser, openPage, serveSite, siteFolder,
+} from './harness.mjs';
 
 const shots = path.resolve(siteFolder, '../web-test');
 let browser;
@@ -28,6 +32,20 @@ const framesDuring = (page, milliseconds) => page.evaluate((wait) => new Promise
   const before = window.loftwingTimes.frames;
   setTimeout(() => resolve(window.loftwingTimes.frames - before), wait);
 }), milliseconds);
+
+// Resolves once the game has run `count` more frames.
+const waitFrames = (page, count) => page.evaluate((wanted) => new Promise((resolve) => {
+  const target = window.loftwingTimes.frames + wanted;
+  const check = () => (window.loftwingTimes.frames >= target ? resolve() : setTimeout(check, 10));
+  check();
+}), count);
+
+// The screen point (CSS pixels) of a layout line's window fractions.
+async function layoutPoint(game, what) {
+  const { line } = await game.waitForLine(new RegExp(`\\[Layout\\] layout ${what} `), { timeout: 120000 });
+  const [, x, y] = line.match(/layout \S+ ([\d.]+) ([\d.]+) frame/);
+  return { x: Number(x) * PHONE.width, y: Number(y) * PHONE.height };
+}
 
 // Each test gets storage of its own.
 async function freshGame(prepare, query = '') {
@@ -154,4 +172,90 @@ test('the address carries the run options, and the game\'s refusal shows on the 
   assert.match(text, /could not start/);
   assert.match(text, /No scene named "nowhere"/);
   await game.context.close();
+});
+
+test('level 1 by touch: tap to fly, pull back, let go; the flight is logged and its distance kept', async () => {
+  const game = await freshGame(undefined, '?consent=accept&ads=nofill&seed=7');
+  const tapToFly = await layoutPoint(game, 'tap_to_fly');
+  const glider = await layoutPoint(game, 'glider');
+  const touch = game.page.touchscreen;
+  await touch.touchStart(tapToFly.x, tapToFly.y);
+  await waitFrames(game.page, 2);
+  await touch.touchEnd();
+  await waitFrames(game.page, 30);
+  await touch.touchStart(glider.x, glider.y);
+  await waitFrames(game.page, 5);
+  await touch.touchMove(glider.x, 0.75 * PHONE.height);
+  await waitFrames(game.page, 5);
+  await touch.touchMove(glider.x, 0.93 * PHONE.height);
+  await waitFrames(game.page, 5);
+  await touch.touchEnd();
+
+  const launched = await game.waitForLine(/^info: \[Flight\] launched frame \d+$/);
+  await game.page.screenshot({ path: path.join(shots, 'phone-flight.png') });
+  const crashed = await game.waitForLine(/^info: \[Flight\] (crashed|crossed the finish line) frame/,
+    { from: launched.index });
+  const settled = await game.waitForLine(/^info: \[Flight\] settled at (\d+) m frame/,
+    { from: crashed.index, timeout: 120000 });
+  const distance = Number(settled.line.match(/settled at (\d+) m/)[1]);
+  assert.ok(distance > 0, settled.line);
+  assert.ok(launched.index < crashed.index && crashed.index < settled.index);
+  await game.page.screenshot({ path: path.join(shots, 'phone-summary.png') });
+
+  const from = game.lines.length;
+  await hidePage(game.page);
+  await game.waitForLine(/^info: data synced$/, { from });
+  await game.page.reload();
+  await game.waitForLine(/^info: \[GameStatsManager\] Found save file\.$/, { from });
+  const kept = JSON.parse(await readSave(game.page));
+  assert.equal(kept.game_stats_manager.last_flight_distance, distance, 'the flight is kept');
+  await game.context.close();
+});
+
+// A launch as the README's example script has it (tap to fly, pull back, let go), on the frames
+// after the splash where the level takes input on both the desktop and the page.
+const LAUNCH_SCRIPT = `# tap to fly, pull back, let go
+250 down 0.5 0.771
+251 up 0.5 0.771
+280 down 0.5 0.567
+290 move 0.5 0.75
+300 move 0.5 0.93
+301 up 0.5 0.93
+`;
+const desktopGame = process.env.LOFTWING_DESKTOP_GAME
+  || ['build/test/loftwing', 'build/release/loftwing'].map((name) => path.resolve(siteFolder, '../..', name))
+    .find((file) => fs.existsSync(file));
+
+// The flight goes the same way in both builds: the same frames for the launch and the crash, and a
+// trajectory equal to the last bit for most of the flight. What the scattered parts do after the
+// crash is chaotic, and the two builds' maths libraries (glibc's and emscripten's musl) round the
+// sines and arccosines of the flight model and of Bullet differently now and then: the settled
+// distances are reported side by side, not held to each other.
+test('an input script replays in the browser as on the desktop', { skip: !desktopGame && 'no desktop build' }, async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'loftwing-replay-'));
+  fs.writeFileSync(path.join(folder, 'launch.txt'), LAUNCH_SCRIPT);
+  // The game logs to stderr.
+  const run = spawnSync(desktopGame, ['--headless', '--consent', 'accept', '--seed', '7',
+    '--frames', '1100', '--input-script', path.join(folder, 'launch.txt'), '--data-dir', folder],
+  { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
+  fs.rmSync(folder, { recursive: true, force: true });
+  assert.equal(run.status, 0, run.stderr);
+  const desktop = run.stderr.split('\n').filter((line) => line.startsWith('info: [Flight] '));
+
+  const scripted = await serveSite({ 'launch.txt': LAUNCH_SCRIPT });
+  const context = await browser.createBrowserContext();
+  // The desktop's window shape: a script gives window fractions, and a pull of the same fraction
+  // is a longer pull on a taller screen.
+  const game = await openPage(context, DESKTOP_SIZE);
+  await game.page.goto(scripted.url('?consent=accept&seed=7&fixed-dt=1&input-script=launch.txt'));
+  await game.waitForLine(/^info: \[Flight\] settled at (\d+) m frame/, { timeout: 180000 });
+  const web = game.lines.filter((line) => line.startsWith('info: [Flight] '));
+  await context.close();
+  await scripted.close();
+
+  const distance = (lines) => Number(lines.at(-1).match(/settled at (\d+) m/)[1]);
+  console.log(`# replayed distance: desktop ${distance(desktop)} m, browser ${distance(web)} m`);
+  assert.equal(desktop.length, 3, desktop.join('\n'));
+  assert.deepEqual(web.slice(0, 2), desktop.slice(0, 2), 'launched and crashed on the same frames');
+  assert.ok(distance(web) > 0 && distance(desktop) > 0);
 });
