@@ -27,11 +27,13 @@
 #include "app/command_line.h"
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
+#include "app/services_setup.h"
 #include "engine/camera/camera.h"
 #include "engine/core/frame_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/data/preferences.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/physics/box_collider.h"
@@ -298,8 +300,18 @@ class FlightRun {
     runtime_.AddSystem<PhysicsStartMark>();
     backend_ = std::move(loftwing::app::SetUpPresentation(runtime_, command)).value();
     clock_ = &runtime_.AddSystem<FixedStepClock>();
-    loftwing::app::RegisterScenes(runtime_, "flight");
+    // As a player who has answered the consent form: the splash lets the level in by itself.
+    loftwing::app::ServicesOptions services;
+    services.consentPreset = game::ConsentAnswer::Accepted;
+    loftwing::app::ApplyServicesPresets(runtime_.preferences(), services);
+    loftwing::app::RegisterScenes(runtime_, "flight", services);
     runtime_.scenes().LoadScene(loftwing::app::kBootSceneName);
+    for (int frame = 0; frame < 60 * 30 && Spawner() == nullptr; ++frame)
+      Frame();
+    if (Spawner() == nullptr) {
+      std::fprintf(stderr, "the flight scene never came in\n");
+      std::exit(1);
+    }
     Frames(10);
   }
   ~FlightRun() { runtime_.Shutdown(); }
@@ -351,9 +363,10 @@ class FlightRun {
     options.seed = 7;
     return options;
   }
-  game::GliderController& Glider() {
-    return *runtime_.scenes().FindFirstObjectOfType<game::GliderSpawner>()->current();
+  game::GliderSpawner* Spawner() {
+    return runtime_.scenes().FindFirstObjectOfType<game::GliderSpawner>();
   }
+  game::GliderController& Glider() { return *Spawner()->current(); }
   void Frame() {
     backend_->PollEvents(runtime_);
     runtime_.Frame(backend_->NextFrameTime());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens_tour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -24,9 +25,25 @@
 #include "game/flow/system_manager.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
+#include "game/progression/coins/coin_manager.h"
 #include "game/progression/glider_evolve_manager.h"
+#include "game/progression/hearts/heart_manager.h"
+#include "game/progression/hearts/heart_popup.h"
 #include "game/progression/powerup_manager.h"
+#include "game/progression/powerup_ui/powerup_debug.h"
+#include "game/progression/rewards/reward_manager.h"
+#include "game/progression/timers/elapsed_time_manager.h"
 #include "game/ui/game_widgets.h"
+#include "game/ui/level_end/end_game_canvas.h"
+#include "game/ui/level_end/feedback_popup.h"
+#include "game/ui/level_end/level_completed_popup.h"
+#include "game/ui/level_end/level_failed_popup.h"
+#include "game/ui/level_end/level_failed_reward_popup.h"
+#include "game/ui/level_end/level_quit_popup.h"
+#include "game/ui/screens/level_end_screens.h"
+#include "game/ui/screens/powerup_bar.h"
+#include "game/ui/screens/top_bar.h"
+#include "game/ui/top_bar/coin_container.h"
 
 namespace loftwing::app {
 namespace {
@@ -35,17 +52,31 @@ using engine::GameObject;
 using engine::Scene;
 namespace palette = game::widgets::palette;
 
-// Sorting orders: the level's own canvases (touch layer, HUD, summary) sit below these.
+// Sorting orders: the level's own canvases (touch layer, HUD, summary) sit below these. Reward
+// coins fly over the popups they leave.
+constexpr int kBarsCanvasOrder = 15;
 constexpr int kPopupCanvasOrder = 20;
+constexpr int kFlyingCoinsCanvasOrder = 25;
 constexpr int kLoadingCanvasOrder = 30;
 constexpr int kStartingHearts = 5;
+constexpr game::CoinAmount kStartingCoins = 100;
+constexpr int kHeartMinutes = 20;
+constexpr int kSpinnerMinutes = 24 * 60;
+constexpr int kRewardCoinCopies = 20;
 
-game::PowerupModel Powerup(std::string title, game::PowerupType type, game::ContainerColors color) {
+// Font Awesome glyphs of the powerup cards.
+constexpr const char* kRocket = "\xEF\x84\xB5";
+constexpr const char* kMoney = "\xEF\x83\x96";
+constexpr const char* kArrowUp = "\xEF\x81\xA2";
+
+game::PowerupModel Powerup(std::string title, game::PowerupType type, game::ContainerColors color,
+                           const char* icon) {
   game::PowerupModel model;
   model.title = std::move(title);
   model.type = type;
   model.unlocked = true;
   model.containerColor.containerColor = color;
+  model.containerColor.icon = icon;
   return model;
 }
 
@@ -83,26 +114,91 @@ void BuildLoadingOverlay(Scene& scene) {
   canvas.gameObject().SetActive(false);
 }
 
-void BuildGameScene(Scene& scene) {
+void AddEconomy(Scene& scene) {
+  AddManager<game::CoinManager>(scene, "CoinManager").StartWithCoins = kStartingCoins;
+  auto& timers = AddManager<game::ElapsedTimeManager>(scene, "ElapsedTimeManager");
+  timers.timeRegisters.resize(2);
+  timers.timeRegisters[0].typeName = "heart";
+  timers.timeRegisters[0].minuteOffset = kHeartMinutes;
+  timers.timeRegisters[1].typeName = "spinner";
+  timers.timeRegisters[1].minuteOffset = kSpinnerMinutes;
+#ifndef NDEBUG
+  AddManager<game::PowerupTestInput>(scene, "PowerupTestInput");
+#endif
+}
+
+// The reward manager: its coin pool flies over everything but the loading screen, to the top
+// bar's counter.
+void AddRewards(Scene& scene, game::CoinContainer& coins) {
+  engine::Canvas& flying = ScreenCanvas(scene.runtime(), "FlyingCoins", kFlyingCoinsCanvasOrder);
+  auto& rewards = AddManager<game::RewardManager>(scene, "RewardManager");
+  rewards.coinContainer = &flying.gameObject();
+  rewards.items = {{game::RewardManager::kCoinPool, game::kRewardCoinTemplate, kRewardCoinCopies}};
+  game::RewardModel coin;
+  coin.rewardType = game::RewardType::Coin;
+  coin.hasTarget = true;
+  coin.targetTransform = coins.coinPos;
+  rewards.rewardModels = {coin};
+  rewards.menuCoinPos = coins.coinPos;
+  rewards.shopCoinPos = coins.coinPos;
+}
+
+std::vector<game::PopupInfo> BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
+                                         const GameSceneSettings& settings, ScreensTour* tour) {
+  auto entry = [](game::PopupId id, game::Popup& popup) {
+    return game::PopupInfo{std::string(game::Name(id)), &popup};
+  };
+  // Built first, so that it lies under the popups that follow a flight.
+  game::Popup& gameFlow = game::BuildGameFlowPopup(canvas);
+  game::Popup& consolation = game::BuildLevelFailedRewardPopup(canvas, coins);
+  game::Popup& playOn = game::BuildLevelFailedPopup(canvas);
+  const bool withPlayOn = settings.failedPopup == FailedPopupVariant::PlayOn;
+  // The variant not in the list stays built and hidden.
+  (withPlayOn ? consolation : playOn).gameObject().SetActive(false);
+  if (tour != nullptr) {
+    tour->consolation = dynamic_cast<game::LevelFailedRewardPopup*>(&consolation);
+    tour->playOn = dynamic_cast<game::LevelFailedPopup*>(&playOn);
+  }
+  return {entry(game::PopupId::game_flow, gameFlow),
+          entry(game::PopupId::level_completed, game::BuildLevelCompletedPopup(canvas, coins)),
+          entry(game::PopupId::level_failed, withPlayOn ? playOn : consolation),
+          entry(game::PopupId::level_quit, game::BuildLevelQuitPopup(canvas)),
+          entry(game::PopupId::feedback, game::BuildFeedbackPopup(canvas)),
+          entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas))};
+}
+
+void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   engine::Runtime& runtime = scene.runtime();
   auto& gameManager = AddManager<game::GameManager>(scene, "GameManager");
   gameManager.startingHeart = kStartingHearts;
-  // No home menu yet: the game goes straight into the current level and on from level to level.
+  // No home menu: the game goes straight into the current level and on from level to level.
   AddManager<game::SystemManager>(scene, "SystemManager");
   AddManager<game::GameStatsManager>(scene, "GameStatsManager");
   AddManager<game::PowerupManager>(scene, "PowerupManager").models = {
-      Powerup("Launch", game::PowerupType::SlingShot, game::ContainerColors::Orange),
-      Powerup("Glider", game::PowerupType::Glider, game::ContainerColors::Blue),
-      Powerup("Income", game::PowerupType::Income, game::ContainerColors::Green),
-      Powerup("Height", game::PowerupType::Height, game::ContainerColors::Blue)};
+      Powerup("Launch", game::PowerupType::SlingShot, game::ContainerColors::Orange, kRocket),
+      Powerup("Glider", game::PowerupType::Glider, game::ContainerColors::Blue,
+              game::widgets::icons::kPlane),
+      Powerup("Income", game::PowerupType::Income, game::ContainerColors::Green, kMoney),
+      Powerup("Height", game::PowerupType::Height, game::ContainerColors::Blue, kArrowUp)};
   AddManager<game::GliderEvolveManager>(scene, "GliderEvolveManager");
   AddManager<game::FlightBalanceManager>(scene, "FlightBalanceManager");
   AddManager<game::UIAnimationManager>(scene, "UIAnimationManager");
+  AddEconomy(scene);
+  auto& hearts = AddManager<game::HeartManager>(scene, "HeartManager");
 
+  ScreensTour* tour = settings.screensTour
+                          ? &scene.CreateObject("ScreensTour").AddComponent<ScreensTour>()
+                          : nullptr;
+  engine::Canvas& bars = ScreenCanvas(runtime, "Bars", kBarsCanvasOrder);
+  game::EndGameCanvas& endGame = game::BuildEndGamePanel(bars.transform());
+  if (tour != nullptr)
+    tour->endGame = &endGame;
+  game::BuildPowerupBar(bars.transform());
+  game::TopBar topBar = game::BuildTopBar(bars.transform(), &hearts);
+  AddRewards(scene, *topBar.coins);
   engine::Canvas& popupCanvas = ScreenCanvas(runtime, "Popups", kPopupCanvasOrder);
-  game::GameFlowPopup& gameFlow = game::BuildGameFlowPopup(popupCanvas.transform());
-  AddManager<game::PopupManager>(scene, "PopupManager").popupInfos = {
-      {std::string(game::Name(game::PopupId::game_flow)), &gameFlow}};
+  AddManager<game::PopupManager>(scene, "PopupManager").popupInfos =
+      BuildPopups(popupCanvas.transform(), *topBar.coins, settings, tour);
   BuildLoadingOverlay(scene);
 
   auto& controller = AddManager<game::GameController>(scene, "GameController");
@@ -113,13 +209,20 @@ void BuildGameScene(Scene& scene) {
 
 }  // namespace
 
-void RegisterGameScene(engine::Runtime& runtime) {
+void RegisterGameScene(engine::Runtime& runtime, GameSceneSettings settings) {
   engine::Templates& templates = runtime.templates();
   game::RegisterLevelScreenTemplate(templates);
   game::RegisterFlightTemplates(templates);
   game::RegisterFlightHudTemplate(templates);
   game::RegisterFlightLandingTemplate(templates);
-  runtime.scenes().Register(kGameSceneName, BuildGameScene);
+  game::RegisterPowerupCardTemplate(templates);
+  game::RegisterRewardTemplates(templates);
+  runtime.scenes().Register(kGameSceneName,
+                            [settings](Scene& scene) { BuildGameScene(scene, settings); });
+  GameSceneSettings tour = settings;
+  tour.screensTour = true;
+  runtime.scenes().Register(kScreensSceneName,
+                            [tour](Scene& scene) { BuildGameScene(scene, tour); });
 }
 
 }  // namespace loftwing::app

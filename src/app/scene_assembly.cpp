@@ -61,10 +61,10 @@ void buildBootScene(engine::Scene& scene) {
 }  // namespace
 
 void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene,
-                    const ServicesOptions& services) {
+                    const ServicesOptions& services, GameSceneSettings gameScene) {
   runtime.scenes().Register(kBootSceneName, buildBootScene);
   RegisterSplashScene(runtime, firstScene, services);
-  RegisterGameScene(runtime);
+  RegisterGameScene(runtime, gameScene);
   RegisterSandboxScene(runtime);
   RegisterFlightScenes(runtime);
   RegisterUiGalleryScene(runtime);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/game_scene.h"
 #include "app/services_setup.h"
 
 namespace loftwing::engine {
@@ -19,6 +20,6 @@ inline constexpr const char* kDefaultFirstScene = "game";
 // The app starts on the boot scene, which sets up the framework's services (kept for the whole
 // run) and then opens the splash, which starts the outside services and lets `firstScene` in.
 void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene,
-                    const ServicesOptions& services = {});
+                    const ServicesOptions& services = {}, GameSceneSettings gameScene = {});
 
 }  // namespace loftwing::app

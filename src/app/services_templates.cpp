@@ -45,22 +45,6 @@ RectTransform& Overlay(const engine::TemplateContext& context, const char* name)
   return *canvas.rectTransform();
 }
 
-// A white card with a soft shadow and a coloured ribbon carrying the title.
-RectTransform& Card(RectTransform& parent, glm::vec2 size, const std::string& title,
-                    gallery::ButtonLook ribbonLook) {
-  RectTransform& card = Box(parent, "Card", {0.0f, 0.0f}, size);
-  Decor(card, "shadow", {0.0f, -14.0f}, size, engine::Color(0.0f, 0.0f, 0.0f, 0.2f), 40.0f);
-  Decor(card, "face", {0.0f, 0.0f}, size, palette::kWhite, 40.0f);
-  const float top = size.y * 0.5f;
-  for (float side : {-1.0f, 1.0f})
-    Decor(card, "tail", {side * 280.0f, top - 24.0f}, {90.0f, 96.0f}, ribbonLook.edge, 18.0f);
-  engine::Image& ribbon =
-      gallery::Raised(card, "Ribbon", {0.0f, top}, {540.0f, 124.0f}, ribbonLook, 24.0f);
-  Label(*ribbon.rectTransform(), "title", title, {0.0f, 6.0f}, {540.0f, 116.0f},
-        engine::fonts::kTitle, 64.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
-  return card;
-}
-
 engine::GameObject& BuildConsentForm(const engine::TemplateContext& context) {
   RectTransform& root = Overlay(context, "ConsentForm");
   RectTransform& panel = Box(root, "Form", {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -71,8 +55,8 @@ engine::GameObject& BuildConsentForm(const engine::TemplateContext& context) {
       {{0.0f, 0.0f, 0.0f, 2.6f}, {0.65f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
   gallery::Shape(panel, "Backdrop", {0.0f, 0.0f}, {0.0f, 0.0f}, kDim).rectTransform()->Stretch();
 
-  RectTransform& card = Card(panel, {880.0f, 1040.0f}, "YOUR PRIVACY",
-                             {palette::kSecondary, palette::kSecondaryEdge});
+  RectTransform& card = gallery::Card(panel, {880.0f, 1040.0f}, "YOUR PRIVACY",
+                                      {palette::kSecondary, palette::kSecondaryEdge});
   form.SetAnimContainer(&card);
   engine::Image& badge =
       Decor(card, "badge", {0.0f, 280.0f}, {190.0f, 190.0f}, engine::HexColor(0xE6F3FF), 95.0f);
@@ -125,7 +109,7 @@ engine::GameObject& BuildTestAdvert(const engine::TemplateContext& context) {
   }
 
   RectTransform& card =
-      Card(safe, {860.0f, 1000.0f}, "TEST AD", {palette::kPrimary, palette::kPrimaryEdge});
+      gallery::Card(safe, {860.0f, 1000.0f}, "TEST AD", {palette::kPrimary, palette::kPrimaryEdge});
   engine::Image& art =
       Decor(card, "art", {0.0f, 170.0f}, {700.0f, 420.0f}, engine::HexColor(0x7EC8F2), 30.0f);
   Decor(*art.rectTransform(), "hill", {0.0f, -150.0f}, {700.0f, 120.0f}, engine::HexColor(0x7BC96F),

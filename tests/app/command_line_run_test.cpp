@@ -6,12 +6,20 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "support/headless_test.h"
 
 namespace loftwing::testing {
 namespace {
+
+struct Placed {
+  float x = 0.0f;
+  float y = 0.0f;
+  unsigned long long frame = 0;
+};
 
 class CommandLineRunTest : public HeadlessTest {
  protected:
@@ -35,7 +43,48 @@ class CommandLineRunTest : public HeadlessTest {
     std::ifstream file(dataFolder() / "out.txt");
     return std::string((std::istreambuf_iterator<char>(file)), {});
   }
+  // The n-th (0-based) "layout WHAT X Y frame N" line of the last run's output.
+  std::optional<Placed> Layout(const std::string& what, int nth = 0) {
+    std::istringstream lines(Output());
+    const std::string pattern = "layout " + what + " %f %f frame %llu";
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t at = line.find("layout " + what + " ");
+      Placed placed;
+      if (at != std::string::npos &&
+          std::sscanf(line.c_str() + at, pattern.c_str(), &placed.x, &placed.y, &placed.frame) ==
+              3 &&
+          nth-- == 0)
+        return placed;
+    }
+    return std::nullopt;
+  }
+  nlohmann::json SaveFile(const std::filesystem::path& folder) {
+    std::ifstream file(folder / "save.json");
+    return nlohmann::json::parse(file, nullptr, false);
+  }
 };
+
+// A tap on `at`, `after` frames after it was logged.
+std::string Tap(const Placed& at, int after = 15) {
+  const unsigned long long frame = at.frame + after;
+  std::ostringstream line;
+  line << frame << " down " << at.x << ' ' << at.y << '\n'
+       << frame + 1 << " up " << at.x << ' ' << at.y << '\n';
+  return line.str();
+}
+
+// Tap to fly, then pull the glider from where it sits to the bottom of the window and let go.
+std::string Fly(const Placed& tapToFly, const Placed& glider) {
+  std::ostringstream line;
+  line << Tap(tapToFly);
+  const unsigned long long pick = glider.frame + 45;
+  line << pick << " down " << glider.x << ' ' << glider.y << '\n';
+  for (int i = 1; i <= 20; ++i)
+    line << pick + i << " move " << glider.x << ' ' << glider.y + (0.93f - glider.y) * i / 20.0f
+         << '\n';
+  line << pick + 21 << " up " << glider.x << " 0.93\n";
+  return line.str();
+}
 
 TEST_F(CommandLineRunTest, AScriptedLaunchReplaysToTheSameDistance) {
   // Positions from the level's layout report: tap to fly, then pull the glider to the bottom.
@@ -57,6 +106,41 @@ TEST_F(CommandLineRunTest, AScriptedLaunchReplaysToTheSameDistance) {
   }
   EXPECT_GT(distances[0], 0);
   EXPECT_EQ(distances[0], distances[1]);
+}
+
+TEST_F(CommandLineRunTest, AScriptWrittenFromTheLayoutLinesFliesRetriesAndFliesAgain) {
+  const std::string run = "--seed 7 --consent accept --ads nofill --data-dir ";
+  auto folder = [this](int n) { return (dataFolder() / ("run" + std::to_string(n))).string(); };
+  ASSERT_EQ(Run(run + folder(0) + " --frames 400"), 0) << Output();
+  const std::optional<Placed> glider = Layout("glider");
+  const std::optional<Placed> tapToFly = Layout("tap_to_fly");
+  ASSERT_TRUE(glider && tapToFly) << Output();
+
+  std::string script = "# the first flight\n" + Fly(*tapToFly, *glider);
+  ASSERT_EQ(
+      Run(run + folder(1) + " --frames 1300 --input-script " + Write("fly.txt", script).string()),
+      0);
+  const std::optional<Placed> tryAgain = Layout("button buttonTryAgain");
+  ASSERT_TRUE(tryAgain) << Output();
+  const int firstDistance = SaveFile(folder(1))["game_stats_manager"]["last_flight_distance"];
+  ASSERT_GT(firstDistance, 0);
+
+  script += "# try again\n" + Tap(*tryAgain);
+  ASSERT_EQ(Run(run + folder(2) + " --frames " + std::to_string(tryAgain->frame + 300) +
+                " --input-script " + Write("retry.txt", script).string()),
+            0);
+  const std::optional<Placed> glider2 = Layout("glider", 1);
+  const std::optional<Placed> tapToFly2 = Layout("tap_to_fly", 1);
+  ASSERT_TRUE(glider2 && tapToFly2) << Output();
+
+  script += "# the second flight\n" + Fly(*tapToFly2, *glider2);
+  const std::string last = folder(3);
+  ASSERT_EQ(Run(run + last + " --frames " + std::to_string(glider2->frame + 1150) +
+                " --input-script " + Write("again.txt", script).string()),
+            0);
+  EXPECT_TRUE(Layout("button buttonTryAgain", 1)) << "the second flight ended too";
+  // The first flight's consolation coins, at a coin a metre on level 1.
+  EXPECT_EQ(SaveFile(last)["coin_manager"]["coin_count"], 100 + firstDistance);
 }
 
 TEST_F(CommandLineRunTest, AMalformedScriptIsRefusedBeforeTheFirstFrame) {

@@ -93,21 +93,7 @@ TEST_F(GameSceneTest, LevelOneIsPlayedWithPointerEventsOnly) {
 
 TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary) {
   // A course whose finish line lies within an unsteered launch's reach.
-  const std::filesystem::path assets = dataFolder() / "short_course";
-  std::filesystem::create_directories(assets / "LevelData");
-  for (const auto& entry : std::filesystem::directory_iterator(LOFTWING_ASSETS_DIR)) {
-    if (entry.path().filename() != "LevelData")
-      std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
-  }
-  nlohmann::json level = nlohmann::json::parse(
-      std::ifstream(std::filesystem::path(LOFTWING_ASSETS_DIR) / "LevelData/LevelDatabase_1.json"));
-  level["level"]["levelScreens"][0]["course"]["finishLineZ"] = 25;
-  std::ofstream(assets / "LevelData/LevelDatabase_1.json") << level.dump();
-  std::ofstream(assets / "LevelData/LevelDatabase_2.json") << level.dump();
-  std::ofstream(assets / "LevelData/LevelList.json") << R"({"levelCount": 2, "levelNames": []})";
-  SetAssetsFolder(assets);
-  Relaunch();
-
+  UseShortCourse(25.0f);
   StartGame();
   TapToFlyAndLaunch();
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1, 20.0f));
@@ -117,7 +103,7 @@ TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary)
                      Gameplay::FLAG_ANIMATION_ENDED, Level::LEVEL_FAILED}),
       (Names{Gameplay::GLIDER_FINISH_LEVEL, Level::LEVEL_COMPLETED}));
   EXPECT_EQ(levels().totalLevelIndex, 1);
-  // Until the level-end popups come, the next level follows by itself.
+  ASSERT_TRUE(TapButton("buttonClaim"));
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 5.0f));
   EXPECT_EQ(events->Last(Level::LEVEL_STARTED)->param.paramInt, 2);
 }
@@ -145,13 +131,15 @@ TEST_F(GameSceneTest, TheFlagAndSummaryDieWithTheirLevelScreen) {
 }
 
 TEST_F(GameSceneTest, APlayOnTakesTheFlagAwayAndGivesAFreshGliderToFly) {
+  gameScene.failedPopup = app::FailedPopupVariant::PlayOn;
   StartGame();
   TapToFlyAndLaunch();
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED));
   game::Flag* flag = screen().gameObject().GetComponentInChildren<game::Flag>();
   ASSERT_NE(flag, nullptr);
 
-  game::EventManager::TriggerEvent(Level::LEVEL_PLAY_ON, game::EventParam({.paramInt = 100}));
+  ASSERT_TRUE(TapButton("buttonPlayOn"));
+  ASSERT_EQ(events->Count(Level::LEVEL_PLAY_ON), 1);
   RunFrames(static_cast<int>(3.0f / kFrameTime));
   EXPECT_FALSE(flag->gameObject().activeSelf());
   EXPECT_EQ(events->Count(Gameplay::GLIDER_RESPAWNED), 1);
@@ -167,6 +155,22 @@ TEST_F(GameSceneTest, APlayOnTakesTheFlagAwayAndGivesAFreshGliderToFly) {
   EXPECT_GT(speedometer().speed, 1.0f) << "the displays follow the fresh glider";
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED, 2));
   EXPECT_EQ(events->Count(Gameplay::FLAG_PLACED), 2);
+
+  // The coins paid for the play-on and the revive reached analytics.
+  std::ifstream file(dataFolder() / "analytics.jsonl");
+  std::vector<nlohmann::json> sent;
+  for (std::string line; std::getline(file, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    if (event["sink"] == "events" &&
+        (event["name"] == "game_spend_coin" || event["name"] == "level_revived"))
+      sent.push_back(event["params"]);
+  }
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], (nlohmann::json{{"level_name", "Level 1"},
+                                     {"Level_number", 1},
+                                     {"type", "play_on_bought"},
+                                     {"amount", 50}}));
+  EXPECT_EQ(sent[1]["type"], "coin");
 }
 
 TEST_F(GameSceneTest, TheRewardSaturatesFarIntoTheGame) {

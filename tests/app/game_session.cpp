@@ -26,8 +26,6 @@ namespace {
 using Gameplay = game::GameConstants::GAMEPLAY_EVENTS;
 using Level = game::GameConstants::LEVEL_EVENTS;
 
-// Pulling back is dragging towards the bottom of the window.
-constexpr float kPullBackTo = 0.93f;
 constexpr int kDragFrames = 20;
 
 template <class T>
@@ -54,6 +52,7 @@ GameSessionTest::GameSessionTest() = default;
 GameSessionTest::~GameSessionTest() = default;
 
 void GameSessionTest::StartGame() {
+  gameStartLine_ = log().lines().size();
   app::CommandLine options;
   options.headless = true;
   auto backend = app::SetUpPresentation(runtime(), options);
@@ -62,8 +61,9 @@ void GameSessionTest::StartGame() {
   // Through the splash, with consent already given.
   app::ServicesOptions services;
   services.consentPreset = game::ConsentAnswer::Accepted;
+  services.ads = adBehaviour;
   app::ApplyServicesPresets(runtime().preferences(), services);
-  app::RegisterScenes(runtime(), app::kGameSceneName, services);
+  app::RegisterScenes(runtime(), app::kGameSceneName, services, gameScene);
   runtime().scenes().LoadScene(app::kBootSceneName);
   RunFrames(1);
   events = &EventLog::Attach(runtime(), FlightEventNames());
@@ -72,10 +72,22 @@ void GameSessionTest::StartGame() {
   ASSERT_TRUE(LastLayout()) << "the level never reported its layout";
 }
 
+bool GameSessionTest::RunUntilLayout(std::size_t since) {
+  for (int frame = 0; frame < 600 && !LayoutSince(since); ++frame)
+    RunFrames(1);
+  return LayoutSince(since).has_value();
+}
+
 std::optional<Layout> GameSessionTest::LastLayout() {
+  return LayoutSince(gameStartLine_);
+}
+
+std::optional<Layout> GameSessionTest::LayoutSince(std::size_t since) {
   std::optional<Layout> layout;
   bool glider = false;
-  for (const LogLine& line : log().lines()) {
+  const std::vector<LogLine>& lines = log().lines();
+  for (std::size_t i = since; i < lines.size(); ++i) {
+    const LogLine& line = lines[i];
     Layout read;
     unsigned long long frame = 0;
     if (std::sscanf(line.message.c_str(), "[Layout] layout glider %f %f frame %llu", &read.glider.x,
@@ -98,13 +110,32 @@ glm::vec2 GameSessionTest::Pixels(glm::vec2 windowFraction) {
   return {windowFraction.x * screen.x, (1.0f - windowFraction.y) * screen.y};
 }
 
-void GameSessionTest::TapToFlyAndLaunch() {
+void GameSessionTest::UseShortCourse(float finishZ) {
+  const std::filesystem::path assets = dataFolder() / "short_course";
+  std::filesystem::create_directories(assets / "LevelData");
+  for (const auto& entry : std::filesystem::directory_iterator(LOFTWING_ASSETS_DIR)) {
+    if (entry.path().filename() != "LevelData")
+      std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
+  }
+  nlohmann::json level = nlohmann::json::parse(
+      std::ifstream(std::filesystem::path(LOFTWING_ASSETS_DIR) / "LevelData/LevelDatabase_1.json"));
+  nlohmann::json& screen = level["level"]["levelScreens"][0];
+  screen["course"]["finishLineZ"] = finishZ;
+  std::ofstream(assets / "LevelData/LevelDatabase_1.json") << level.dump();
+  screen["levelData"]["RewardCoin"] = kLevelTwoReward;
+  std::ofstream(assets / "LevelData/LevelDatabase_2.json") << level.dump();
+  std::ofstream(assets / "LevelData/LevelList.json") << R"({"levelCount": 2, "levelNames": []})";
+  SetAssetsFolder(assets);
+  Relaunch();
+}
+
+void GameSessionTest::TapToFlyAndLaunch(float pullTo) {
   const std::optional<Layout> layout = LastLayout();
   ASSERT_TRUE(layout);
   engine::Input& input = *runtime().GetSystem<engine::Input>();
   const int picked = engine::ScriptTap(input, Pixels(layout->tapToFly)) + 30;
-  engine::ScriptDrag(input, Pixels(layout->glider), Pixels({layout->glider.x, kPullBackTo}),
-                     kDragFrames, picked);
+  engine::ScriptDrag(input, Pixels(layout->glider), Pixels({layout->glider.x, pullTo}), kDragFrames,
+                     picked);
 }
 
 bool GameSessionTest::RunUntilEvent(const std::string& name, int count, float maxSeconds) {
@@ -115,6 +146,31 @@ bool GameSessionTest::RunUntilEvent(const std::string& name, int count, float ma
     RunFrames(1);
   }
   return events->Count(name) >= count;
+}
+
+std::optional<glm::vec2> GameSessionTest::ButtonLayout(const std::string& name) {
+  const std::string pattern = "layout button " + name + " %f %f frame %llu";
+  std::optional<glm::vec2> found;
+  const std::vector<LogLine>& lines = log().lines();
+  for (std::size_t i = std::max(lastTapLine_, gameStartLine_); i < lines.size(); ++i) {
+    glm::vec2 at{0.0f};
+    unsigned long long frame = 0;
+    if (std::sscanf(lines[i].message.c_str(), pattern.c_str(), &at.x, &at.y, &frame) == 3)
+      found = at;
+  }
+  return found;
+}
+
+bool GameSessionTest::TapButton(const std::string& name, float maxSeconds) {
+  const int frames = static_cast<int>(maxSeconds / kFrameTime);
+  for (int i = 0; i < frames && !ButtonLayout(name); ++i)
+    RunFrames(1);
+  const std::optional<glm::vec2> at = ButtonLayout(name);
+  if (!at)
+    return false;
+  lastTapLine_ = log().lines().size();
+  RunFrames(engine::ScriptTap(*runtime().GetSystem<engine::Input>(), Pixels(*at)) + 1);
+  return true;
 }
 
 game::GameController& GameSessionTest::controller() {

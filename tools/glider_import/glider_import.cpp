@@ -18,7 +18,7 @@ engine::Result<GliderImportSummary> ImportGliderParts(const std::filesystem::pat
     return Outcome::Fail("Could not read " + input.generic_string() + ": " + text.error());
 
   engine::Result<std::vector<game::LevelGliderData>> levels =
-      game::ParseGliderPartData(text.value());
+      game::ParseGliderPartData(text.value(), input.filename().generic_string());
   if (!levels)
     return Outcome::Fail(levels.error());
   if (engine::Status valid = game::ValidateGliderTable(levels.value()); !valid)

@@ -12,6 +12,7 @@ from pathlib import Path
 
 LEVEL_COUNT = 20
 THEMES = ["meadow", "hills", "autumn", "rocky"]
+FINISH_CLEARANCE = 20
 OUT = Path(__file__).resolve().parents[2] / "assets" / "LevelData"
 
 
@@ -19,13 +20,18 @@ def course(number: int) -> dict:
     rng = random.Random(number * 7919)
     finish = 140 + 35 * (number - 1)
     length = finish + 90
-    # A gentle height profile along +z: flat launch field, then rolling ground, flat at the finish.
+    # A gentle height profile along +z: flat launch field, then rolling ground, flat for 10 m either
+    # side of the finish line (no rolling point within FINISH_CLEARANCE of it), flat at the end.
     profile = [[0, 0.0], [30, 0.0]]
     z = 30
     while z < length - 40:
         z += rng.randint(30, 60)
-        profile.append([min(z, length - 40), round(rng.uniform(-3.0, 4.0 + number * 0.15), 1)])
-    profile += [[finish - 10, 0.0], [length, 0.0]]
+        point = [min(z, length - 40), round(rng.uniform(-3.0, 4.0 + number * 0.15), 1)]
+        if abs(point[0] - finish) >= FINISH_CLEARANCE:
+            profile.append(point)
+    profile += [[finish - 10, 0.0], [finish + 10, 0.0], [length, 0.0]]
+    # The game joins the points in order of z: write them that way.
+    profile.sort(key=lambda p: p[0])
     return {
         "theme": THEMES[(number - 1) // 5 % len(THEMES)],
         "length": length,

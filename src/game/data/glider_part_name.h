@@ -2,8 +2,10 @@
 // The parts a glider is built from. A glider object carries one part object per name; a level's
 // glider data says in which order they appear.
 
-#include <optional>
+#include <array>
 #include <string_view>
+
+#include "engine/data/json_name.h"
 
 namespace loftwing::game {
 
@@ -22,8 +24,22 @@ enum class GliderPartName {
   Parachute
 };
 
+// Every part as files spell it (exactly: "leftwing" is no name), in the enumeration's order.
+inline constexpr std::array<engine::JsonName<GliderPartName>, 12> kGliderPartNames{{
+    {"Body", GliderPartName::Body},
+    {"LeftWing", GliderPartName::LeftWing},
+    {"RightWing", GliderPartName::RightWing},
+    {"TopWing", GliderPartName::TopWing},
+    {"BottomWing", GliderPartName::BottomWing},
+    {"LeftEngine", GliderPartName::LeftEngine},
+    {"RightEngine", GliderPartName::RightEngine},
+    {"DualEngine", GliderPartName::DualEngine},
+    {"Propeller", GliderPartName::Propeller},
+    {"Stabilizer", GliderPartName::Stabilizer},
+    {"MainChute", GliderPartName::MainChute},
+    {"Parachute", GliderPartName::Parachute},
+}};
+
 std::string_view Name(GliderPartName name);
-// Exact, case-sensitive match of a member name ("LeftWing"; "leftwing" is no name).
-std::optional<GliderPartName> ParseGliderPartName(std::string_view text);
 
 }  // namespace loftwing::game

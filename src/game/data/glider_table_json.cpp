@@ -1,117 +1,68 @@
 #include "game/data/glider_table_json.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <stdexcept>
 
 #include "engine/data/json_number.h"
+#include "engine/data/json_read.h"
+#include "engine/data/json_reader.h"
 
 namespace loftwing::game {
 namespace {
 
+using engine::JsonReader;
 using nlohmann::json;
 using Levels = std::vector<LevelGliderData>;
 
 constexpr const char* kTableKey = "levelGliderDatas";
 constexpr std::size_t kUpgradesPerStage = 5;
-constexpr float kMaxStallAngle = 90.0f;
+// Read up to this many, so that a stage with a few too many is reported by its count below.
+constexpr std::size_t kMaxUpgradesRead = 20;
+constexpr int kMaxLevels = 1000;
+// One stage per part name.
+constexpr int kMaxStages = static_cast<int>(kGliderPartNames.size());
+constexpr float kMinTopSpeed = 1.0f;
+constexpr float kMaxTopSpeed = 500.0f;
 
 struct FlightValue {
   const char* key;
   float GliderPartItemSO::*field;
+  float min;
+  float max;
 };
+// Wide enough for any tuning, narrow enough to keep the flight model's forces finite.
 constexpr std::array<FlightValue, 7> kFlightValues = {{
-    {"mass", &GliderPartItemSO::mass},
-    {"drag", &GliderPartItemSO::drag},
-    {"liftCoefficient", &GliderPartItemSO::liftCoefficient},
-    {"maxLiftForce", &GliderPartItemSO::maxLiftForce},
-    {"stallAngle", &GliderPartItemSO::stallAngle},
-    {"launchForce", &GliderPartItemSO::launchForce},
-    {"pseudoGravityMultiplier", &GliderPartItemSO::pseudoGravityMultiplier},
+    {"mass", &GliderPartItemSO::mass, 0.01f, 1000.0f},
+    {"drag", &GliderPartItemSO::drag, 0.0f, 10.0f},
+    {"liftCoefficient", &GliderPartItemSO::liftCoefficient, 0.0f, 100.0f},
+    {"maxLiftForce", &GliderPartItemSO::maxLiftForce, 0.0f, 10000.0f},
+    {"stallAngle", &GliderPartItemSO::stallAngle, 0.0f, 90.0f},
+    {"launchForce", &GliderPartItemSO::launchForce, 0.0f, 10000.0f},
+    {"pseudoGravityMultiplier", &GliderPartItemSO::pseudoGravityMultiplier, 0.0f, 100.0f},
 }};
 
-// A broken entry; caught below and reported with the path of the value at fault.
-struct EntryError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-std::string typeName(const json& node) {
-  return node.is_null() ? "null" : node.type_name();
-}
-
-const json& member(const json& object, const char* key, const std::string& where) {
-  if (!object.is_object())
-    throw EntryError(where + ": must be an object, found " + typeName(object));
-  auto found = object.find(key);
-  if (found == object.end())
-    throw EntryError(where + "." + key + ": missing");
-  return *found;
-}
-
-int readInteger(const json& object, const char* key, const std::string& where) {
-  const json& node = member(object, key, where);
-  if (!node.is_number_integer())
-    throw EntryError(where + "." + key + ": must be a whole number, found " + node.dump());
-  const bool fits = node.is_number_unsigned()
-                        ? node.get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                        : node.get<std::int64_t>() >= std::numeric_limits<int>::min();
-  if (!fits)
-    throw EntryError(where + "." + key + ": " + node.dump() + " is out of range");
-  return node.get<int>();
-}
-
-float readNumber(const json& object, const char* key, const std::string& where) {
-  const json& node = member(object, key, where);
-  if (!node.is_number())
-    throw EntryError(where + "." + key + ": must be a number, found " + typeName(node));
-  const auto value = static_cast<float>(node.get<double>());
-  if (!std::isfinite(value))
-    throw EntryError(where + "." + key + ": " + node.dump() + " is out of range");
-  return value;
-}
-
-const json& readArray(const json& object, const char* key, const std::string& where) {
-  const json& node = member(object, key, where);
-  if (!node.is_array())
-    throw EntryError(where + "." + key + ": must be an array, found " + typeName(node));
-  return node;
-}
-
-GliderPartProgression readStage(const json& node, const std::string& where) {
+GliderPartProgression readStage(const JsonReader& node) {
   GliderPartProgression stage;
-  stage.partIndex = readInteger(node, "partIndex", where);
-  const json& name = member(node, "gliderPartName", where);
-  const std::optional<GliderPartName> parsed =
-      name.is_string() ? ParseGliderPartName(name.get<std::string>()) : std::nullopt;
-  if (!parsed) {
-    throw EntryError(where + ".gliderPartName: " + name.dump() +
-                     " is not a GliderPartName (names are case-sensitive, as in \"LeftWing\")");
-  }
-  stage.gliderPartName = *parsed;
-  const json& upgrades = readArray(node, "upgrades", where);
-  for (std::size_t k = 0; k < upgrades.size(); ++k) {
-    const std::string at = where + ".upgrades[" + std::to_string(k) + "]";
+  stage.partIndex = node.RequiredInt("partIndex", 1, kMaxStages);
+  stage.gliderPartName = node.RequiredEnum("gliderPartName", kGliderPartNames);
+  for (const JsonReader& upgrade : node.RequiredArray("upgrades", 0, kMaxUpgradesRead)) {
     GliderPartItemSO& item = stage.upgrades.emplace_back();
     item.gliderPartName = stage.gliderPartName;
     for (const FlightValue& value : kFlightValues)
-      item.*value.field = readNumber(upgrades[k], value.key, at);
+      item.*value.field = upgrade.RequiredFloat(value.key, value.min, value.max);
   }
   return stage;
 }
 
-Levels readLevels(const json& array, const std::string& prefix) {
+Levels readLevels(const std::vector<JsonReader>& items) {
   Levels levels;
-  for (std::size_t i = 0; i < array.size(); ++i) {
-    const std::string where = prefix + "[" + std::to_string(i) + "]";
+  for (const JsonReader& item : items) {
     LevelGliderData& level = levels.emplace_back();
-    level.levelIndex = readInteger(array[i], "levelIndex", where);
-    level.maxSpeed = readNumber(array[i], "maxSpeed", where);
-    const json& parts = readArray(array[i], "parts", where);
-    for (std::size_t j = 0; j < parts.size(); ++j)
-      level.parts.push_back(readStage(parts[j], where + ".parts[" + std::to_string(j) + "]"));
+    level.levelIndex = item.RequiredInt("levelIndex", 1, kMaxLevels);
+    level.maxSpeed = item.RequiredFloat("maxSpeed", kMinTopSpeed, kMaxTopSpeed);
+    for (const JsonReader& stage : item.RequiredArray("parts", 0, kMaxStages))
+      level.parts.push_back(readStage(stage));
   }
   return levels;
 }
@@ -121,26 +72,10 @@ std::string stageRule(const GliderPartProgression& stage) {
     return "has " + std::to_string(stage.upgrades.size()) + " upgrades; every stage needs " +
            std::to_string(kUpgradesPerStage);
   }
-  for (std::size_t k = 0; k < stage.upgrades.size(); ++k) {
-    const GliderPartItemSO& item = stage.upgrades[k];
-    const std::string step = "upgrade " + std::to_string(k + 1) + ": ";
-    for (const FlightValue& value : kFlightValues) {
-      if (item.*value.field < 0.0f)
-        return step + value.key + " is negative";
-    }
-    if (item.mass <= 0.0f)
-      return step + "mass must be above 0";
-    if (item.stallAngle > kMaxStallAngle)
-      return step + "stallAngle is above 90 degrees";
-  }
   return {};
 }
 
 std::string levelRule(const LevelGliderData& level) {
-  if (level.levelIndex < 1)
-    return "levelIndex must be 1 or more";
-  if (!(level.maxSpeed > 0.0f))
-    return "maxSpeed must be above 0";
   if (level.parts.empty())
     return "has no stages";
   std::set<int> numbers;
@@ -178,17 +113,19 @@ nlohmann::ordered_json writeLevel(const LevelGliderData& level) {
 
 }  // namespace
 
-engine::Result<Levels> ParseGliderPartData(std::string_view text) {
-  try {
-    const json parsed = json::parse(text);
-    if (parsed.is_null() || (parsed.is_array() && parsed.empty()))
-      return engine::Result<Levels>::Fail("JSON content is empty or invalid.");
-    if (!parsed.is_array())
-      throw EntryError("the file must hold an array of levels, found " + typeName(parsed));
-    return engine::Result<Levels>::Ok(readLevels(parsed, ""));
-  } catch (const std::exception& error) {
-    return engine::Result<Levels>::Fail(std::string("Failed to parse JSON:\n") + error.what());
-  }
+engine::Result<Levels> ParseGliderPartData(std::string_view text, std::string source) {
+  using Parsed = engine::Result<Levels>;
+  engine::Result<json> document = engine::ParseJson(text);
+  if (!document)
+    return Parsed::Fail("Failed to parse JSON:\n" + source + ": " + document.error());
+  const json& root = document.value();
+  if (root.is_null() || (root.is_array() && root.empty()))
+    return Parsed::Fail("JSON content is empty or invalid.");
+  const JsonReader reader(root, std::move(source));
+  Levels levels = readLevels(reader.Items(1, kMaxLevels));
+  if (!reader.ok())
+    return Parsed::Fail("Failed to parse JSON:\n" + reader.error());
+  return Parsed::Ok(std::move(levels));
 }
 
 engine::Status ValidateGliderTable(const Levels& levels) {
@@ -210,17 +147,15 @@ std::string WriteGliderTable(const Levels& levels) {
   return nlohmann::ordered_json{{kTableKey, std::move(array)}}.dump(2) + "\n";
 }
 
-engine::Result<Levels> ReadGliderTable(std::string_view text) {
-  Levels levels;
-  try {
-    const json parsed = json::parse(text);
-    levels = readLevels(readArray(parsed, kTableKey, "table"), kTableKey);
-  } catch (const std::exception& error) {
-    return engine::Result<Levels>::Fail(error.what());
-  }
-  if (engine::Status valid = ValidateGliderTable(levels); !valid)
-    return engine::Result<Levels>::Fail(valid.error());
-  return engine::Result<Levels>::Ok(std::move(levels));
+engine::Result<Levels> ReadGliderTable(std::string_view text, std::string source) {
+  engine::Result<Levels> levels = engine::ReadJson(text, source, [](const JsonReader& root) {
+    return readLevels(root.RequiredArray(kTableKey, 0, kMaxLevels));
+  });
+  if (!levels)
+    return levels;
+  if (engine::Status valid = ValidateGliderTable(levels.value()); !valid)
+    return engine::Result<Levels>::Fail(source + ": " + valid.error());
+  return levels;
 }
 
 }  // namespace loftwing::game

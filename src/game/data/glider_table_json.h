@@ -13,18 +13,20 @@
 
 namespace loftwing::game {
 
-// Reads the authored file. Fails with "Failed to parse JSON:\n" and the reason for broken JSON or a
-// broken entry (a part name that is not a GliderPartName, a missing or mistyped number), and with
-// "JSON content is empty or invalid." for null or an empty array. Other members are ignored.
-engine::Result<std::vector<LevelGliderData>> ParseGliderPartData(std::string_view text);
+// Reads the authored file. Fails with "Failed to parse JSON:\n" and the reason, naming `source` and
+// the key, for broken JSON or a broken entry (a part name that is not a GliderPartName, a missing
+// or mistyped number, a number out of its range), and with "JSON content is empty or invalid." for
+// null or an empty array. Other members are ignored.
+engine::Result<std::vector<LevelGliderData>> ParseGliderPartData(std::string_view text,
+                                                                 std::string source);
 
-// The rules the lookups rely on: unique level numbers from 1, stages numbered 1, 2, 3... without
-// gaps, five upgrades per stage, a positive top speed and mass, no negative value, a stall angle
-// up to 90 degrees. The reason names the level and stage.
+// The rules the lookups rely on beyond each value's range: unique level numbers, stages numbered
+// 1, 2, 3... without gaps, five upgrades per stage. The reason names the level and stage.
 engine::Status ValidateGliderTable(const std::vector<LevelGliderData>& levels);
 
 std::string WriteGliderTable(const std::vector<LevelGliderData>& levels);
-// Reads and checks a packaged table.
-engine::Result<std::vector<LevelGliderData>> ReadGliderTable(std::string_view text);
+// Reads and checks a packaged table; the reason names `source` and the key.
+engine::Result<std::vector<LevelGliderData>> ReadGliderTable(std::string_view text,
+                                                             std::string source);
 
 }  // namespace loftwing::game

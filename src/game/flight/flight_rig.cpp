@@ -82,7 +82,7 @@ struct Layout {
 };
 
 Layout LayoutFor(const nlohmann::json& data) {
-  engine::Result<CourseDesc> parsed = ParseCourse(data);
+  engine::Result<CourseDesc> parsed = ParseCourse(data, "course");
   Layout layout;
   // The level screen has already said why a broken course falls back.
   layout.course = parsed ? parsed.value() : CourseDesc{};
@@ -93,13 +93,12 @@ Layout LayoutFor(const nlohmann::json& data) {
   return layout;
 }
 
-FlightArea& AddFlightArea(GameObject& flight, const Layout& layout, const nlohmann::json& data) {
+FlightArea& AddFlightArea(GameObject& flight, const Layout& layout) {
   const CourseDesc& course = layout.course;
   auto& area = flight.AddComponent<FlightArea>();
   area.gliderSpawnPosition = {0.0f, layout.ground + kGliderRestHeight, layout.gliderZ};
   area.launchPitch = kLaunchPitch;
-  area.gliderDesign = data.is_object() ? data.value("glider", std::string(kDefaultGliderDesign))
-                                       : std::string(kDefaultGliderDesign);
+  area.gliderDesign = course.glider.empty() ? kDefaultGliderDesign : course.glider;
   const float halfWidth = std::min(kDragHalfWidth, course.launchWidth * 0.5f - 0.5f);
   area.dragMinX = -halfWidth;
   area.dragMaxX = halfWidth;
@@ -278,7 +277,7 @@ GameObject& BuildRig(const engine::TemplateContext& context) {
   Scene& scene = context.scene;
   const Layout layout = LayoutFor(context.data);
   GameObject& flight = scene.CreateObject("Flight", context.parent);
-  const FlightArea& area = AddFlightArea(flight, layout, context.data);
+  const FlightArea& area = AddFlightArea(flight, layout);
   auto& spawner = flight.AddComponent<GliderSpawner>();
   GliderController* glider = spawner.SpawnGlider();
 

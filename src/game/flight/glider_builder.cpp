@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/data/json_reader.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -64,14 +65,27 @@ GliderDesign loadDesign(const engine::Runtime& runtime, const std::string& path)
     Logger::LogError(kTag, "Glider design " + path + " not found; building a plain body");
     return FallbackGliderDesign();
   }
-  engine::Result<GliderDesign> design =
-      ParseGliderDesign(nlohmann::json::parse(text.value(), nullptr, false));
+  engine::Result<GliderDesign> design = ParseGliderDesign(text.value(), path);
   if (!design) {
     Logger::LogError(kTag, "Glider design " + path + " is malformed (" + design.error() +
                                "); building a plain body");
     return FallbackGliderDesign();
   }
   return std::move(design).value();
+}
+
+// The instance data's "design", or the default design when there is none.
+std::string designPath(const nlohmann::json& data) {
+  if (data.is_null())
+    return kDefaultGliderDesign;
+  const engine::JsonReader reader = engine::JsonReader(data, "glider").AsObject(true);
+  std::string path = reader.OptionalString("design", kDefaultGliderDesign);
+  if (!reader.ok()) {
+    Logger::LogError(kTag, "Malformed glider instance data (" + reader.error() +
+                               "); building the default design");
+    return kDefaultGliderDesign;
+  }
+  return path;
 }
 
 // The object a piece goes under: its part, or the part's child for its group.
@@ -118,35 +132,36 @@ void buildPart(engine::Scene& scene, engine::GameObject& partObject, const Glide
 
 }  // namespace
 
+engine::GameObject& BuildGlider(engine::Scene& scene, engine::Transform* parent,
+                                const GliderDesign& design) {
+  engine::GameObject& glider = scene.CreateObject("Glider", parent);
+  glider.setLayer(kGliderLayer);
+  auto& body = glider.AddComponent<engine::Rigidbody>();
+  body.setAngularDrag(kAngularDrag);
+  body.setInertiaTensor(kFlightInertia);
+  glider.AddComponent<Glider>();
+  glider.AddComponent<GliderFlyingSystem>();
+  auto& controller = glider.AddComponent<GliderController>();
+  for (const GliderPartDesign& part : design.parts) {
+    engine::GameObject& partObject =
+        scene.CreateObject(std::string(Name(part.part)), &glider.transform());
+    partObject.setLayer(kGliderLayer);
+    auto& gliderPart = partObject.AddComponent<GliderPart>();
+    gliderPart.partModel.gliderPartName = part.part;
+    controller.gliderParts.emplace_back(&gliderPart);
+    buildPart(scene, partObject, part, controller);
+    // Parts wait closed until the glider upgrade opens them; the body is always there.
+    partObject.SetActive(part.part == GliderPartName::Body);
+  }
+  return glider;
+}
+
 void RegisterGliderTemplate(engine::Templates& templates) {
-  templates.Register(
-      kGliderTemplate, [](const engine::TemplateContext& context) -> engine::GameObject& {
-        const std::string path =
-            context.data.is_object()
-                ? context.data.value("design", std::string(kDefaultGliderDesign))
-                : std::string(kDefaultGliderDesign);
-        const GliderDesign design = loadDesign(context.runtime, path);
-        engine::GameObject& glider = context.scene.CreateObject("Glider", context.parent);
-        glider.setLayer(kGliderLayer);
-        auto& body = glider.AddComponent<engine::Rigidbody>();
-        body.setAngularDrag(kAngularDrag);
-        body.setInertiaTensor(kFlightInertia);
-        glider.AddComponent<Glider>();
-        glider.AddComponent<GliderFlyingSystem>();
-        auto& controller = glider.AddComponent<GliderController>();
-        for (const GliderPartDesign& part : design.parts) {
-          engine::GameObject& partObject =
-              context.scene.CreateObject(std::string(Name(part.part)), &glider.transform());
-          partObject.setLayer(kGliderLayer);
-          auto& gliderPart = partObject.AddComponent<GliderPart>();
-          gliderPart.partModel.gliderPartName = part.part;
-          controller.gliderParts.emplace_back(&gliderPart);
-          buildPart(context.scene, partObject, part, controller);
-          // Parts wait closed until the glider upgrade opens them; the body is always there.
-          partObject.SetActive(part.part == GliderPartName::Body);
-        }
-        return glider;
-      });
+  templates.Register(kGliderTemplate,
+                     [](const engine::TemplateContext& context) -> engine::GameObject& {
+                       return BuildGlider(context.scene, context.parent,
+                                          loadDesign(context.runtime, designPath(context.data)));
+                     });
 }
 
 }  // namespace loftwing::game

@@ -15,6 +15,11 @@ inline constexpr const char* kDefaultGliderDesign = "Gliders/Classic";
 // The layer of every glider object, which the launch's pick ray looks for.
 inline constexpr int kGliderLayer = 8;
 
+struct GliderDesign;
+
 void RegisterGliderTemplate(engine::Templates& templates);
+// The objects of `design` under `parent`: what the template builds once the design is read.
+engine::GameObject& BuildGlider(engine::Scene& scene, engine::Transform* parent,
+                                const GliderDesign& design);
 
 }  // namespace loftwing::game

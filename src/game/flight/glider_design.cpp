@@ -1,106 +1,81 @@
 #include "game/flight/glider_design.h"
 
-#include <nlohmann/json.hpp>
+#include <array>
+#include <charconv>
 #include <set>
+
+#include "engine/data/json_reader.h"
 
 namespace loftwing::game {
 namespace {
 
-using nlohmann::json;
-using Parsed = engine::Result<GliderDesign>;
+using engine::JsonReader;
+using Shape = GliderPiece::Shape;
 
-bool readVec3(const json& node, const char* key, glm::vec3& out) {
-  if (!node.contains(key))
-    return true;
-  const json& value = node[key];
-  if (!value.is_array() || value.size() != 3)
-    return false;
-  for (int i = 0; i < 3; ++i) {
-    if (!value[i].is_number())
-      return false;
-    out[i] = value[i].get<float>();
-  }
-  return true;
+constexpr std::array<engine::JsonName<Shape>, 5> kShapes{{
+    {"box", Shape::Box},
+    {"wedge", Shape::Wedge},
+    {"cylinder", Shape::Cylinder},
+    {"cone", Shape::Cone},
+    {"sphere", Shape::Sphere},
+}};
+
+// Metres and degrees in the glider's frame.
+constexpr float kMinPieceSize = 0.01f;
+constexpr float kMaxPieceSize = 20.0f;
+constexpr float kMaxOffset = 20.0f;
+constexpr float kMaxAngle = 360.0f;
+
+// "#RRGGBB", six hex digits and nothing else.
+engine::Color readColor(const JsonReader& piece, engine::Color fallback) {
+  const JsonReader member = piece.Member("color");
+  if (!member.present())
+    return fallback;
+  const std::string text = member.AsString();
+  std::uint32_t rgb = 0;
+  const char* digits = text.data() + 1;
+  const bool hex = text.size() == 7 && text[0] == '#' &&
+                   std::from_chars(digits, digits + 6, rgb, 16).ptr == digits + 6;
+  if (member.ok() && !hex)
+    member.FailExpected("a colour \"#RRGGBB\"");
+  return engine::HexColor(rgb);
 }
 
-bool readColor(const json& node, engine::Color& out) {
-  if (!node.contains("color"))
-    return true;
-  if (!node["color"].is_string())
-    return false;
-  const std::string text = node["color"].get<std::string>();
-  if (text.size() != 7 || text[0] != '#')
-    return false;
-  try {
-    out = engine::HexColor(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
-  } catch (const std::exception&) {
-    return false;
-  }
-  return true;
+GliderPiece readPiece(const JsonReader& node) {
+  GliderPiece piece;
+  piece.shape = node.OptionalEnum("shape", kShapes, piece.shape);
+  piece.size = node.OptionalVec3("size", kMinPieceSize, kMaxPieceSize, piece.size);
+  piece.position = node.OptionalVec3("position", -kMaxOffset, kMaxOffset, piece.position);
+  piece.rotation = node.OptionalVec3("rotation", -kMaxAngle, kMaxAngle, piece.rotation);
+  piece.color = readColor(node, piece.color);
+  piece.collides = node.OptionalBool("collides", piece.collides);
+  piece.group = node.OptionalString("group", piece.group);
+  piece.spins = node.OptionalBool("spins", piece.spins);
+  return piece;
 }
 
-bool readShape(const json& node, GliderPiece::Shape& out) {
-  const std::string shape = node.value("shape", std::string("box"));
-  if (shape == "box") {
-    out = GliderPiece::Shape::Box;
-  } else if (shape == "wedge") {
-    out = GliderPiece::Shape::Wedge;
-  } else if (shape == "cylinder") {
-    out = GliderPiece::Shape::Cylinder;
-  } else if (shape == "cone") {
-    out = GliderPiece::Shape::Cone;
-  } else if (shape == "sphere") {
-    out = GliderPiece::Shape::Sphere;
-  } else {
-    return false;
+GliderDesign readDesign(const JsonReader& root) {
+  GliderDesign design;
+  std::set<GliderPartName> seen;
+  for (const JsonReader& node : root.RequiredArray("parts", 1, kGliderPartNames.size())) {
+    GliderPartDesign part;
+    part.part = node.RequiredEnum("part", kGliderPartNames);
+    if (node.ok() && !seen.insert(part.part).second)
+      node.Member("part").Fail("part " + std::string(Name(part.part)) + " is listed twice");
+    part.spins = node.OptionalBool("spins", false);
+    for (const JsonReader& piece : node.RequiredArray("pieces", 1, kMaxPiecesPerPart))
+      part.pieces.push_back(readPiece(piece));
+    design.parts.push_back(std::move(part));
   }
-  return true;
+  if (root.ok() && !seen.contains(GliderPartName::Body))
+    root.Member("parts").Fail("a glider needs a Body part");
+  return design;
 }
 
 }  // namespace
 
-engine::Result<GliderDesign> ParseGliderDesign(const json& design) {
-  if (!design.is_object() || !design.contains("parts") || !design["parts"].is_array()) {
-    return Parsed::Fail("a glider design needs a \"parts\" array");
-  }
-  GliderDesign result;
-  std::set<GliderPartName> seen;
-  for (const json& node : design["parts"]) {
-    const std::string name = node.is_object() ? node.value("part", std::string()) : std::string();
-    const std::optional<GliderPartName> part = ParseGliderPartName(name);
-    if (!part)
-      return Parsed::Fail("\"" + name + "\" is not a glider part name");
-    if (!seen.insert(*part).second)
-      return Parsed::Fail("part " + name + " is listed twice");
-    GliderPartDesign partDesign;
-    partDesign.part = *part;
-    partDesign.spins = node.value("spins", false);
-    for (const json& pieceNode : node.value("pieces", json::array())) {
-      GliderPiece piece;
-      if (!pieceNode.is_object() || !readShape(pieceNode, piece.shape) ||
-          !readVec3(pieceNode, "size", piece.size) ||
-          !readVec3(pieceNode, "position", piece.position) ||
-          !readVec3(pieceNode, "rotation", piece.rotation) || !readColor(pieceNode, piece.color)) {
-        return Parsed::Fail("a piece of " + name + " has a bad shape, vector or colour");
-      }
-      if (!(piece.size.x > 0.0f && piece.size.y > 0.0f && piece.size.z > 0.0f)) {
-        return Parsed::Fail("a piece of " + name + " needs a size above 0");
-      }
-      piece.collides = pieceNode.value("collides", true);
-      piece.spins = pieceNode.value("spins", false);
-      const json& group = pieceNode.contains("group") ? pieceNode["group"] : json("");
-      if (!group.is_string())
-        return Parsed::Fail("a piece of " + name + " has a group that is not a name");
-      piece.group = group.get<std::string>();
-      partDesign.pieces.push_back(piece);
-    }
-    if (partDesign.pieces.empty())
-      return Parsed::Fail("part " + name + " has no pieces");
-    result.parts.push_back(std::move(partDesign));
-  }
-  if (!seen.contains(GliderPartName::Body))
-    return Parsed::Fail("a glider needs a Body part");
-  return Parsed::Ok(std::move(result));
+engine::Result<GliderDesign> ParseGliderDesign(std::string_view text, std::string source) {
+  return engine::ReadJson(text, std::move(source), readDesign);
 }
 
 GliderDesign FallbackGliderDesign() {

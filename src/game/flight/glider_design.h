@@ -2,9 +2,10 @@
 // A glider design as data: one part per part name, each made of simple pieces (box, wedge,
 // cylinder, cone, sphere) with a colour, some of which collide. Read from "Gliders/{name}".
 
+#include <cstddef>
 #include <glm/glm.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -12,6 +13,10 @@
 #include "game/data/glider_part_name.h"
 
 namespace loftwing::game {
+
+// More than twice what the shipped glider has on a part, few enough to build at once: building a
+// glider grows faster than its piece count (bench_content).
+inline constexpr std::size_t kMaxPiecesPerPart = 32;
 
 struct GliderPiece {
   enum class Shape { Box, Wedge, Cylinder, Cone, Sphere };
@@ -40,9 +45,10 @@ struct GliderDesign {
   std::vector<GliderPartDesign> parts;
 };
 
-// Every part name at most once, a Body part present, pieces with positive sizes; otherwise the
-// reason.
-engine::Result<GliderDesign> ParseGliderDesign(const nlohmann::json& design);
+// Every part name at most once, a Body part present, 1 to kMaxPiecesPerPart pieces per part, and
+// sizes, positions and angles within the ranges of docs/content.md; otherwise the reason, naming
+// `source` and the key.
+engine::Result<GliderDesign> ParseGliderDesign(std::string_view text, std::string source);
 // A plain white body, for when a design cannot be read: the flight still has its Body part.
 GliderDesign FallbackGliderDesign();
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
+#include "game/flow/level_result.h"
 #include "game/flow/level_screen.h"
 #include "game/flow/level_screen_template.h"
 #include "game/framework/events/event_manager.h"
@@ -112,9 +113,7 @@ engine::Routine GameController::CreateLevelScreen(int index, LevelType levelType
 
 void GameController::CancelPendingSetup() {
   StopRoutine(pendingSetup_);
-  StopRoutine(pendingLeadOn_);
   pendingSetup_ = {};
-  pendingLeadOn_ = {};
 }
 
 void GameController::ClearLevel() {
@@ -173,16 +172,23 @@ void GameController::onLevelCompleted(const EventParam& param) {
   engine::Haptics::Of(runtime()).Play(engine::HapticPreset::Success);
   if (SoundManager::Exists())
     SoundManager::Instance()->Play(kLevelCompletedSound);
-  if (LevelManager* levels = levelManager())
+  // The reward of the level that was won, taken before the level manager moves on to the next.
+  LevelResult won;
+  if (LevelManager* levels = levelManager()) {
+    won.levelType = levels->currLevelType;
+    won.levelIndex = levels->currLevelIndex;
+    won.rewardCoin = levels->GetLevelRewardCoin();
     levels->LevelCompleted();
-  // The reward manager opens the popup once it has the reward ready.
-  EventManager::TriggerEvent(GameConstants::GameEvents::OPEN_POPUP,
-                             EventParam({.paramStr = std::string(Name(PopupId::level_completed))}));
-  if (!PopupRegistered(PopupId::level_completed)) {
-    LeadOnWithoutPopup(PopupId::level_completed, [this] {
-      if (LevelManager* levels = levelManager())
-        levels->LevelNextClicked(true);
-    });
+  }
+  if (!PopupRegistered(PopupId::level_completed))
+    return;
+  const std::string id(Name(PopupId::level_completed));
+  if (won.levelType == LevelType::Normal) {
+    // The reward manager opens the popup with its reward lines.
+    EventManager::TriggerEvent(GameConstants::GameEvents::OPEN_POPUP,
+                               EventParam({.model = &won, .paramStr = id}));
+  } else {
+    PopupManager::Instance()->Show(id, {won});
   }
 }
 
@@ -190,34 +196,21 @@ void GameController::onLevelFailed(const EventParam& param) {
   if (levelCheck || !FromCurrentScreen(param))
     return;
   levelCheck = true;
-  if (!PopupRegistered(PopupId::level_failed)) {
-    LeadOnWithoutPopup(PopupId::level_failed, [this] {
-      if (LevelManager* levels = levelManager())
-        levels->LevelTryAgainClicked();
-    });
-    return;
-  }
-  PopupManager::Instance()->Show(std::string(Name(PopupId::level_failed)), {param.paramObj});
+  if (PopupRegistered(PopupId::level_failed))
+    PopupManager::Instance()->Show(std::string(Name(PopupId::level_failed)), {param.paramObj});
 }
 
 void GameController::onPlayOn(const EventParam&) {
   levelCheck = false;
-  // The player was given another go: the level does not lead on by itself any more.
-  StopRoutine(pendingLeadOn_);
-  pendingLeadOn_ = {};
 }
 
 bool GameController::PopupRegistered(PopupId popup) {
-  return PopupManager::Exists() && PopupManager::Instance()->GetPopupById(Name(popup)) != nullptr;
-}
-
-void GameController::LeadOnWithoutPopup(PopupId popup, std::function<void()> leadOn) {
+  if (PopupManager::Exists() && PopupManager::Instance()->GetPopupById(Name(popup)) != nullptr)
+    return true;
   const std::string id(Name(popup));
-  if (reportedMissingPopups_.insert(id).second) {
-    Logger::LogWarning(kTag, "No popup \"" + id + "\" is registered; the game leads on by itself");
-  }
-  StopRoutine(pendingLeadOn_);
-  pendingLeadOn_ = ExecuteAfterTime(kMissingPopupDelay, std::move(leadOn));
+  if (reportedMissingPopups_.insert(id).second)
+    Logger::LogWarning(kTag, "No popup \"" + id + "\" is registered; the level waits");
+  return false;
 }
 
 }  // namespace loftwing::game

@@ -28,8 +28,6 @@ class GameController : public BaseController, public ILevelController {
   // Every level after the very first waits this long before the old screen is cleared.
   static constexpr float kClearDelay = 0.5f;
   static constexpr float kLevelScreenDelay = 0.15f;
-  // Until the level-end popups exist, a result leads on by itself after this long.
-  static constexpr float kMissingPopupDelay = 2.0f;
 
   void Awake() override;
   void Start() override;
@@ -66,16 +64,13 @@ class GameController : public BaseController, public ILevelController {
   void ClearLevel();
   void StopLevel();
   engine::Routine CreateLevelScreen(int index, LevelType levelType);
-  // Shows the result popup, or, while it is not registered, says so once and runs `leadOn` after
-  // kMissingPopupDelay.
+  // Whether the result popup is registered; says once when it is not (the level then waits).
   bool PopupRegistered(PopupId popup);
-  void LeadOnWithoutPopup(PopupId popup, std::function<void()> leadOn);
 
   engine::Ref<LevelManager> levelManager_;
   engine::Ref<LevelScreen> currentLevelScreen_;
   // The clear delay, then the screen routine, of the set-up in progress.
   engine::RoutineHandle pendingSetup_;
-  engine::RoutineHandle pendingLeadOn_;
   std::set<std::string> reportedMissingPopups_;
   EventSubscriptions subscriptions_;
 };

@@ -34,9 +34,9 @@ int LevelManager::CountLevelDatabaseFiles() {
     Logger::LogError(kTag, "LevelList.json not found in Resources/LevelData!");
     return 0;
   }
-  engine::Result<LevelListJson> list = ParseLevelList(text.value());
+  engine::Result<LevelListJson> list = ParseLevelList(text.value(), kLevelListPath);
   if (!list) {
-    Logger::LogError(kTag, "Failed to parse LevelList.json!");
+    Logger::LogError(kTag, "Failed to parse LevelList.json! (" + list.error() + ")");
     return 0;
   }
   return list.value().levelCount;
@@ -106,8 +106,8 @@ void LevelManager::Start() {
 std::optional<std::string> LevelManager::TryLoadLevel(int index) {
   const std::string path = databasePath(index);
   engine::Result<std::string> text = runtime().resources().LoadText(path);
-  engine::Result<LevelModel> model =
-      text ? ParseLevelDatabase(text.value()) : engine::Result<LevelModel>::Fail(text.error());
+  engine::Result<LevelModel> model = text ? ParseLevelDatabase(text.value(), path)
+                                          : engine::Result<LevelModel>::Fail(text.error());
   if (!model)
     return "Initial level data not found at " + path + " (" + model.error() + ")";
   levelModel = std::move(model).value();

@@ -18,14 +18,13 @@ void RegisterLevelScreenTemplate(engine::Templates& templates) {
       kLevelScreenTemplate, [](const engine::TemplateContext& context) -> engine::GameObject& {
         engine::GameObject& root = context.scene.CreateObject("LevelScreen", context.parent);
         root.AddComponent<LevelScreen>();
-        engine::Result<CourseDesc> course = ParseCourse(context.data);
+        engine::Result<CourseDesc> course = ParseCourse(context.data, "course");
         if (!course) {
           // A broken course still gives the player a level to fly, on the default course.
           Logger::LogError("LevelScreen", "The level's course is malformed (" + course.error() +
                                               "); building the default course");
         }
-        const CourseDesc built = course ? course.value() : CourseDesc{};
-        BuildCourse(context.scene, &root.transform(), built);
+        BuildCourse(context.scene, &root.transform(), course ? course.value() : CourseDesc{});
         // The level's glider on its launch field, its sling, cameras and controls.
         context.runtime.templates().Instantiate(kFlightRigTemplate, &root.transform(),
                                                 course ? context.data : nlohmann::json::object());

@@ -21,11 +21,10 @@ void GliderEvolveManager::Awake() {
   SingletonComponent<GliderEvolveManager>::Awake();
   engine::Result<std::string> text = runtime().resources().LoadText(kTablePath);
   engine::Result<std::vector<LevelGliderData>> table =
-      text ? ReadGliderTable(text.value())
+      text ? ReadGliderTable(text.value(), kTablePath)
            : engine::Result<std::vector<LevelGliderData>>::Fail(text.error());
   if (!table) {
-    Logger::LogError(kTag, std::string("The glider table ") + kTablePath +
-                               " could not be loaded: " + table.error());
+    Logger::LogError(kTag, "The glider table could not be loaded: " + table.error());
     return;
   }
   levelGliderDatas = std::move(table).value();

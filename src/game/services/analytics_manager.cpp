@@ -135,7 +135,7 @@ void AnalyticsManager::SendLevelCompletedEvent() {
                            {"level_number", std::int64_t{n}},
                            {"total_time", std::int64_t{data->TotalTime}},
                            {"move_count", std::int64_t{data->MoveCount}},
-                           {"total_coin", std::int64_t{data->TotalCoin}}});
+                           {"total_coin", data->TotalCoin}});
   progression_->AddProgressionEvent(ProgressionStatus::Complete, LevelName(n));
 }
 
@@ -148,7 +148,7 @@ void AnalyticsManager::SendLevelFailedEvent() {
   Send("level_failed", {{"level_name", LevelName(n)},
                         {"level_number", std::int64_t{n}},
                         {"total_time", std::int64_t{data->TotalTime}},
-                        {"total_coin", std::int64_t{data->TotalCoin}},
+                        {"total_coin", data->TotalCoin},
                         {"fail_reason", data->FailReason}});
   progression_->AddProgressionEvent(ProgressionStatus::Fail, LevelName(n));
 }

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kGradientBands = 48;
 constexpr float kButtonRadius = 28.0f;
+constexpr float kCardRadius = 40.0f;
 constexpr float kButtonEdge = 8.0f;
 constexpr float kPressedScale = 0.95f;
 constexpr float kPressSeconds = 0.08f;
@@ -166,6 +167,20 @@ void SkyBackdrop(engine::RectTransform& root, float cloudSeconds) {
   auto& spawner = clouds.gameObject().AddComponent<game::ObjectSpawner>();
   spawner.spawnObjectTemplate = kSkyCloudTemplate;
   spawner.spawnRate = cloudSeconds;
+}
+
+engine::RectTransform& Card(engine::RectTransform& parent, glm::vec2 size, const std::string& title,
+                            ButtonLook ribbonLook) {
+  engine::RectTransform& card = Box(parent, "Card", {0.0f, 0.0f}, size);
+  Decor(card, "shadow", {0.0f, -14.0f}, size, engine::Color(0.0f, 0.0f, 0.0f, 0.2f), kCardRadius);
+  Decor(card, "face", {0.0f, 0.0f}, size, palette::kWhite, kCardRadius);
+  const float top = size.y * 0.5f;
+  for (float side : {-1.0f, 1.0f})
+    Decor(card, "tail", {side * 280.0f, top - 24.0f}, {90.0f, 96.0f}, ribbonLook.edge, 18.0f);
+  engine::Image& ribbon = Raised(card, "Ribbon", {0.0f, top}, {540.0f, 124.0f}, ribbonLook, 24.0f);
+  Label(*ribbon.rectTransform(), "title", title, {0.0f, 6.0f}, {540.0f, 116.0f},
+        engine::fonts::kTitle, 64.0f, palette::kWhite, engine::TextAnchor::MiddleCenter, true);
+  return card;
 }
 
 engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float diameter) {

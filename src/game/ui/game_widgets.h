@@ -59,6 +59,10 @@ inline constexpr const char* kTrophy = "\xEF\x82\x91";
 inline constexpr const char* kFlag = "\xEF\x80\xA4";
 inline constexpr const char* kPlane = "\xEF\x81\xB2";
 inline constexpr const char* kHandPointer = "\xEF\x82\xA6";
+inline constexpr const char* kFilm = "\xEF\x80\x88";
+inline constexpr const char* kPlus = "\xEF\x81\xA7";
+inline constexpr const char* kRedo = "\xEF\x80\x9E";
+inline constexpr const char* kHome = "\xEF\x80\x95";
 }  // namespace icons
 
 // A vertical blend from `bottom` to `top` across the rectangle.
@@ -124,6 +128,10 @@ inline constexpr const char* kSkyCloudTemplate = "GalleryCloud";
 // The sky of the game's screens over the whole of `root`: the gradient, and clouds drifting across
 // it, a new one every `cloudSeconds`.
 void SkyBackdrop(engine::RectTransform& root, float cloudSeconds);
+// A popup's white card with a soft shadow and a coloured ribbon carrying the title, centred in
+// `parent`.
+engine::RectTransform& Card(engine::RectTransform& parent, glm::vec2 size, const std::string& title,
+                            ButtonLook ribbonLook);
 // A gold coin with its outline and a "$".
 engine::RectTransform& Coin(engine::Transform& parent, glm::vec2 center, float diameter);
 

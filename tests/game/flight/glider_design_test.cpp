@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -41,8 +42,8 @@ TEST_F(GliderDesignTest, TheShippedGliderHasEveryPartTheLevelsCanOpen) {
   EXPECT_NE(body->gameObject().GetComponentInChildren<engine::Collider>(), nullptr);
 
   // Every part a level's glider table adds exists on the glider, so opening it shows something.
-  auto table =
-      game::ReadGliderTable(runtime().resources().LoadText("GliderParts/GliderTable").value());
+  auto table = game::ReadGliderTable(
+      runtime().resources().LoadText("GliderParts/GliderTable").value(), "GliderParts/GliderTable");
   ASSERT_TRUE(table) << table.error();
   for (const auto& level : table.value()) {
     for (const auto& stage : level.parts) {
@@ -52,35 +53,95 @@ TEST_F(GliderDesignTest, TheShippedGliderHasEveryPartTheLevelsCanOpen) {
   }
 }
 
-TEST_F(GliderDesignTest, BadDesignsAreRefusedAndTheBuilderFallsBackToABody) {
+TEST(GliderDesignParseTest, BadDesignsAreRefusedWithTheKeyAndWhatWasExpected) {
+  const std::string body = R"({"part": "Body", "pieces": [{}]})";
   const struct {
-    json design;
-    const char* reason;
+    std::string design;
+    std::string reason;
   } cases[] = {
-      {json::object(), "\"parts\" array"},
-      {json{{"parts", {{{"part", "leftwing"}, {"pieces", {json::object()}}}}}},
-       "not a glider part"},
-      {json{{"parts", {{{"part", "LeftWing"}, {"pieces", {json::object()}}}}}}, "needs a Body"},
-      {json{{"parts", {{{"part", "Body"}, {"pieces", json::array()}}}}}, "has no pieces"},
-      {json{{"parts", {{{"part", "Body"}, {"pieces", {{{"shape", "torus"}}}}}}}}, "bad shape"},
-      {json{{"parts", {{{"part", "Body"}, {"pieces", {{{"size", {1, 0, 1}}}}}}}}}, "above 0"},
-      {json{{"parts",
-             {{{"part", "Body"}, {"pieces", {json::object()}}},
-              {{"part", "Body"}, {"pieces", {json::object()}}}}}},
-       "listed twice"},
+      {"{}", "parts: missing, expected an array of 1 to 12 items"},
+      {R"({"parts": [{"part": "leftwing", "pieces": [{}]}]})",
+       R"(parts[0].part: expected one of "Body", "LeftWing", "RightWing", "TopWing", "BottomWing",)"},
+      {R"({"parts": [{"part": 1, "pieces": [{}]}]})", "parts[0].part: expected one of \"Body\""},
+      {R"({"parts": [{"part": "LeftWing", "pieces": [{}]}]})", "parts: a glider needs a Body part"},
+      {R"({"parts": [{"part": "Body", "pieces": []}]})",
+       "parts[0].pieces: expected an array of 1 to 32 items, got 0"},
+      {R"({"parts": [{"part": "Body", "pieces": [{"shape": "torus"}]}]})",
+       "parts[0].pieces[0].shape: expected one of \"box\", \"wedge\", \"cylinder\", \"cone\", "
+       "\"sphere\", got \"torus\""},
+      {R"({"parts": [{"part": "Body", "pieces": [{"shape": 2}]}]})",
+       "parts[0].pieces[0].shape: expected one of \"box\""},
+      {R"({"parts": [{"part": "Body", "pieces": [{"collides": 1}]}]})",
+       "parts[0].pieces[0].collides: expected true or false, got number"},
+      {R"({"parts": [{"part": "Body", "spins": "yes", "pieces": [{}]}]})",
+       "parts[0].spins: expected true or false, got string"},
+      {R"({"parts": [{"part": "Body", "pieces": [{"spins": 1}]}]})",
+       "parts[0].pieces[0].spins: expected true or false, got number"},
+      {R"({"parts": [{"part": "Body", "pieces": [{"group": 5}]}]})",
+       "parts[0].pieces[0].group: expected a string, got number"},
+      {R"({"parts": [{"part": "Body", "pieces": [{"size": [1, 0, 1]}]}]})",
+       "parts[0].pieces[0].size[1]: expected a number in [0.01, 20], got 0"},
+      {R"({"parts": [{"part": "Body", "pieces": [{"position": [0, 0, 1e9]}]}]})",
+       "parts[0].pieces[0].position[2]: expected a number in [-20, 20], got 1000000000.0"},
+      {R"({"parts": [{"part": "Body", "pieces": [{"color": "#12345g"}]}]})",
+       "parts[0].pieces[0].color: expected a colour \"#RRGGBB\", got \"#12345g\""},
+      {R"({"parts": [{"part": "Body", "pieces": [{"color": "#+12345"}]}]})",
+       "parts[0].pieces[0].color: expected a colour \"#RRGGBB\", got \"#+12345\""},
+      {R"({"parts": [)" + body + "," + body + "]}", "parts[1].part: part Body is listed twice"},
+      // Found by fuzzing: quoting a long name cut inside a two-byte character threw.
+      {R"({"parts": [{"part": "Body", "pieces": [{"shape": ")" + std::string(39, 'x') +
+           "\xC3\xA9\xC3\xA9\"}]}]}",
+       "parts[0].pieces[0].shape: expected one of \"box\""},
   };
   for (const auto& c : cases) {
-    auto parsed = game::ParseGliderDesign(c.design);
-    ASSERT_FALSE(parsed) << c.design.dump();
-    EXPECT_NE(parsed.error().find(c.reason), std::string::npos) << parsed.error();
+    auto parsed = game::ParseGliderDesign(c.design, "Gliders/Test");
+    ASSERT_FALSE(parsed) << c.design;
+    EXPECT_EQ(parsed.error().substr(0, 14 + c.reason.size()), "Gliders/Test: " + c.reason)
+        << parsed.error();
   }
+  // A design of thousands of pieces once took minutes to build.
+  std::string many = R"({"parts": [{"part": "Body", "pieces": [{})";
+  for (std::size_t i = 0; i < game::kMaxPiecesPerPart; ++i)
+    many += ", {}";
+  auto tooMany = game::ParseGliderDesign(many + "]}]}", "Gliders/Test");
+  ASSERT_FALSE(tooMany);
+  EXPECT_EQ(tooMany.error(),
+            "Gliders/Test: parts[0].pieces: expected an array of 1 to 32 items, got 33");
+}
 
-  log().ExpectError("Glider design Gliders/Missing not found");
-  engine::GameObject* glider = runtime().templates().Instantiate(game::kGliderTemplate, nullptr,
-                                                                 {{"design", "Gliders/Missing"}});
-  ASSERT_NE(glider, nullptr);
-  ASSERT_EQ(glider->transform().childCount(), 1u);
-  EXPECT_EQ(glider->transform().GetChild(0).gameObject().name(), "Body");
+TEST_F(GliderDesignTest, AWronglyTypedDesignStillGivesThePlainBody) {
+  const std::filesystem::path assets = dataFolder() / "assets";
+  std::filesystem::create_directories(assets / "Gliders");
+  std::ofstream(assets / "Gliders" / "Typo.json")
+      << R"({"parts": [{"part": "Body", "pieces": [{"collides": "no"}]}]})";
+  SetAssetsFolder(assets);
+  Relaunch();
+  runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
+  game::RegisterGliderTemplate(runtime().templates());
+
+  const struct {
+    nlohmann::json data;
+    std::string error;
+  } cases[] = {
+      {{{"design", "Gliders/Typo"}},
+       "[GliderBuilder] Glider design Gliders/Typo is malformed (Gliders/Typo: "
+       "parts[0].pieces[0].collides: expected true or false, got string); building a plain body"},
+      {{{"design", "Gliders/Missing"}}, "Glider design Gliders/Missing not found"},
+      // A design named by a number is no design: the default one, which this folder lacks.
+      {{{"design", 7}}, "glider: design: expected a string, got number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    log().ExpectError(c.error);
+    if (c.data["design"].is_number())
+      log().ExpectError("Glider design Gliders/Classic not found");
+    engine::GameObject* glider =
+        runtime().templates().Instantiate(game::kGliderTemplate, nullptr, c.data);
+    ASSERT_NE(glider, nullptr);
+    ASSERT_EQ(glider->transform().childCount(), 1u);
+    EXPECT_EQ(glider->transform().GetChild(0).gameObject().name(), "Body");
+    EXPECT_NE(glider->GetComponentInChildren<engine::Collider>(), nullptr);
+  }
 }
 
 }  // namespace

@@ -173,31 +173,24 @@ TEST_F(GameControllerTest, ANewerSetupCancelsOneStillPending) {
   EXPECT_EQ(controller->currentLevelScreen(), nullptr);
 }
 
-TEST_F(GameControllerTest, WithoutTheResultPopupsTheSessionGoesOnByItself) {
+TEST_F(GameControllerTest, WithoutTheResultPopupsTheLevelWaitsAndSaysSoOnce) {
   Launch(false);
   RunFrames(FramesFor(GameController::kLevelScreenDelay));
-  const int leadOn = FramesFor(GameController::kMissingPopupDelay + 0.1f +
-                               GameController::kClearDelay + GameController::kLevelScreenDelay) +
-                     2;
+  const int aWhile = FramesFor(5.0f);
 
   Result(Events::LEVEL_FAILED);
+  RunFrames(aWhile);
   EXPECT_EQ(log().Count("No popup \"level_failed\" is registered"), 1u);
-  RunFrames(leadOn);
-  ASSERT_EQ(events->Count(Events::LEVEL_STARTED), 2);
-  EXPECT_EQ(events->Last(Events::LEVEL_STARTED)->param.paramInt, 1) << "the same level again";
+  EXPECT_EQ(events->Count(Events::LEVEL_STARTED), 1) << "nothing leads on by itself";
 
+  levels->LevelTryAgainClicked();
+  RunFrames(aWhile);
   Result(Events::LEVEL_FAILED);
-  RunFrames(leadOn);
+  Result(Events::LEVEL_COMPLETED);  // the attempt already has its result
+  RunFrames(aWhile);
   EXPECT_EQ(log().Count("No popup \"level_failed\" is registered"), 1u) << "said once";
-  EXPECT_EQ(events->Count(Events::LEVEL_STARTED), 3);
-
-  Result(Events::LEVEL_COMPLETED);
-  EXPECT_EQ(levels->totalLevelIndex, 1);
-  EXPECT_EQ(log().Count("No popup \"level_completed\" is registered"), 1u);
-  RunFrames(leadOn);
-  ASSERT_EQ(events->Count(Events::LEVEL_STARTED), 4);
-  EXPECT_EQ(events->Last(Events::LEVEL_STARTED)->param.paramInt, 2) << "on to the next level";
-  EXPECT_EQ(ScreensOnStage(), 1);
+  EXPECT_EQ(events->Count(Events::LEVEL_STARTED), 2);
+  EXPECT_EQ(levels->totalLevelIndex, 0);
 }
 
 }  // namespace

@@ -190,6 +190,15 @@ TEST_F(LevelManagerTest, BrokenLevelFilesAreLoggedAndAPlayableLevelStays) {
   log().ExpectError("Failed to parse LevelList.json!");
   std::ofstream(assets / "LevelData" / "LevelList.json") << "{levelCount: 3}";
   EXPECT_EQ(LevelManager::CountLevelDatabaseFiles(), 0);
+  // Counts out of range once gave 0 or 1 levels without a word.
+  for (const char* count : {"-5", "9223372036854775807", "4294967297"}) {
+    log().ExpectError(
+        std::string("Failed to parse LevelList.json! (LevelData/LevelList: levelCount: "
+                    "expected an integer in [1, 1000], got ") +
+        count + ")");
+    std::ofstream(assets / "LevelData" / "LevelList.json") << "{\"levelCount\": " << count << "}";
+    EXPECT_EQ(LevelManager::CountLevelDatabaseFiles(), 0) << count;
+  }
 }
 
 TEST_F(LevelManagerTest, ARandomPassOfOnlyTutorialsRefillsInsteadOfFailing) {
@@ -281,13 +290,14 @@ TEST_F(LevelManagerTest, AManagerDestroyedBeforeTheWriteKeepsItsProgress) {
 TEST(ShippedLevelsTest, EveryDatabaseParsesAndFinishLinesMoveFartherAway) {
   const std::filesystem::path root = std::filesystem::path(LOFTWING_ASSETS_DIR) / "LevelData";
   const engine::Resources resources(root.parent_path());
-  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value());
+  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value(),
+                                   "LevelData/LevelList");
   ASSERT_TRUE(list);
   double previousFinish = 0;
   for (int number = 1; number <= list.value().levelCount; ++number) {
     auto text = resources.LoadText("LevelData/LevelDatabase_" + std::to_string(number));
     ASSERT_TRUE(text) << number;
-    auto level = game::ParseLevelDatabase(text.value());
+    auto level = game::ParseLevelDatabase(text.value(), "LevelData/LevelDatabase");
     ASSERT_TRUE(level) << number << ": " << level.error();
     const double finish = level.value().levelScreens[0].parameters["finishLineZ"].get<double>();
     EXPECT_GT(finish, previousFinish) << number;

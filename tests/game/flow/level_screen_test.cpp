@@ -42,12 +42,13 @@ class LevelScreenTest : public HeadlessTest {
 
 TEST_F(LevelScreenTest, EveryShippedLevelBuildsItsScreenWithGroundAndFinish) {
   const engine::Resources& resources = runtime().resources();
-  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value());
+  auto list = game::ParseLevelList(resources.LoadText("LevelData/LevelList").value(),
+                                   "LevelData/LevelList");
   ASSERT_TRUE(list);
   for (int number = 1; number <= list.value().levelCount; ++number) {
     SCOPED_TRACE("level " + std::to_string(number));
-    auto level = game::ParseLevelDatabase(
-        resources.LoadText("LevelData/LevelDatabase_" + std::to_string(number)).value());
+    const std::string path = "LevelData/LevelDatabase_" + std::to_string(number);
+    auto level = game::ParseLevelDatabase(resources.LoadText(path).value(), path);
     ASSERT_TRUE(level);
     const game::LevelScreenTemplate& screen = level.value().levelScreens[0];
     LevelScreen* built = game::InstantiateLevelScreen(runtime(), screen, nullptr);
@@ -76,15 +77,40 @@ TEST_F(LevelScreenTest, EveryShippedLevelBuildsItsScreenWithGroundAndFinish) {
   }
 }
 
-TEST_F(LevelScreenTest, AMalformedCourseStillGivesALevelToFly) {
-  game::LevelScreenTemplate screen;
-  screen.templateName = game::kLevelScreenTemplate;
-  screen.parameters = nlohmann::json{{"theme", "lava"}};
-  log().ExpectError("unknown theme \"lava\"");
-  LevelScreen* built = game::InstantiateLevelScreen(runtime(), screen, nullptr);
-  ASSERT_NE(built, nullptr);
-  EXPECT_NE(built->finishLine(), nullptr);
+TEST_F(LevelScreenTest, AMalformedCourseStillGivesALevelToFlyOnTheDefaultCourse) {
+  const struct {
+    nlohmann::json course;
+    const char* error;
+  } cases[] = {
+      {{{"theme", "lava"}}, "course: theme: expected one of"},
+      // Found by fuzzing: wrongly typed values used to throw out of the template, leaving no
+      // screen.
+      {{{"theme", 1}}, "course: theme: expected one of"},
+      {{{"glider", 1}}, "course: glider: expected a string, got number"},
+      {{{"width", 1e6}}, "course: width: expected a number in [10, 120], got 1000000.0"},
+      // Found by fuzzing: a long name cut inside a two-byte character for the error line threw.
+      {{{"theme", std::string(39, 'x') + "\xC3\xA9\xC3\xA9"}},
+       "course: theme: expected one of \"meadow\", \"hills\", \"autumn\", \"rocky\", got \"xxx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.course.dump());
+    game::LevelScreenTemplate screen;
+    screen.templateName = game::kLevelScreenTemplate;
+    screen.parameters = c.course;
+    log().ExpectError(std::string("[LevelScreen] The level's course is malformed (") + c.error);
+    LevelScreen* built = game::InstantiateLevelScreen(runtime(), screen, nullptr);
+    ASSERT_NE(built, nullptr);
+    ASSERT_NE(built->finishLine(), nullptr);
+    EXPECT_NEAR(built->finishLine()->transform().position().z, game::CourseDesc{}.finishLineZ,
+                1e-3f);
+    engine::Transform* glider = built->transform().Find("Glider");
+    ASSERT_NE(glider, nullptr);
+    EXPECT_NE(glider->Find("Body"), nullptr);
+    runtime().Destroy(built->gameObject());
+    RunFrames(1);
+  }
 
+  game::LevelScreenTemplate screen;
   screen.templateName = "NoSuchScreen";
   log().ExpectError("Template \"NoSuchScreen\" is not registered");
   EXPECT_EQ(game::InstantiateLevelScreen(runtime(), screen, nullptr), nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/game_object.h"
 #include "game/framework/singletons/analytics_base.h"
 #include "game/framework/singletons/singleton_asset.h"
@@ -33,10 +35,8 @@ class EarlyAsker : public engine::Component {
 
 struct TestSettings {
   int volume = 5;
-  static std::optional<TestSettings> FromJson(const nlohmann::json& json) {
-    if (!json.contains("volume"))
-      return std::nullopt;
-    return TestSettings{json["volume"].get<int>()};
+  static TestSettings FromJson(const engine::JsonReader& root) {
+    return TestSettings{root.RequiredInt("volume", 0, 10)};
   }
 };
 
@@ -87,9 +87,26 @@ TEST_F(SingletonTest, DuplicatesWarnAndMissingInstancesAreEmpty) {
   EXPECT_EQ(Tracker::Instance(), nullptr);
 }
 
-TEST_F(SingletonTest, MissingSettingsAssetYieldsDefaultsAndALogLine) {
-  EXPECT_EQ(game::SingletonAsset<TestSettings>::Instance().volume, 5);
+TEST_F(SingletonTest, AMissingOrMalformedSettingsAssetYieldsDefaultsAndALogLine) {
+  using Settings = game::SingletonAsset<TestSettings>;
+  Settings::GetInstance("TestSettings");
+  EXPECT_EQ(Settings::Instance().volume, 5);
   EXPECT_TRUE(log().Contains("TestSettings not found"));
+
+  const std::filesystem::path assets = dataFolder() / "assets";
+  std::filesystem::create_directories(assets);
+  SetAssetsFolder(assets);
+  Relaunch();
+  std::ofstream(assets / "TestSettings.json") << R"({"volume": 11})";
+  log().ExpectError(
+      "[SingletonAsset] Asset TestSettings is malformed (TestSettings: volume: expected an integer "
+      "in [0, 10], got 11); using its defaults");
+  Settings::GetInstance("TestSettings");
+  EXPECT_EQ(Settings::Instance().volume, 5);
+
+  std::ofstream(assets / "TestSettings.json") << R"({"volume": 7})";
+  Settings::GetInstance("TestSettings");
+  EXPECT_EQ(Settings::Instance().volume, 7);
 }
 
 }  // namespace

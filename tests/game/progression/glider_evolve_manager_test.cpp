@@ -181,14 +181,15 @@ TEST_F(GliderEvolveTest, ABrokenOrMissingPackagedTableIsLoggedAndLeavesNoTable) 
     scene.CreateObject("GliderEvolveManager").AddComponent<game::GliderEvolveManager>();
   });
   log().ExpectError(
-      "[GliderEvolveManager] The glider table GliderParts/GliderTable could not be loaded: "
-      "levelGliderDatas[0].maxSpeed: missing");
+      "[GliderEvolveManager] The glider table could not be loaded: GliderParts/GliderTable: "
+      "levelGliderDatas[0].maxSpeed: missing, expected a number in [1, 500]");
   runtime().scenes().LoadScene("Game");
   RunFrames(1);
   EXPECT_TRUE(game::GliderEvolveManager::Instance()->levelGliderDatas.empty());
 
   std::filesystem::remove(assets / "GliderParts" / "GliderTable.json");
-  log().ExpectError("The glider table GliderParts/GliderTable could not be loaded");
+  log().ExpectError(
+      "The glider table could not be loaded: no resource \"GliderParts/GliderTable\"");
   Relaunch();
   runtime().scenes().Register("Game", [](engine::Scene& scene) {
     scene.CreateObject("GliderEvolveManager").AddComponent<game::GliderEvolveManager>();

@@ -100,29 +100,43 @@ TEST_F(GliderImportTest, ABadInputIsReportedAndThePreviousTableIsKept) {
   twice[1]["levelIndex"] = 1;
   json noMass = ValidData();
   noMass[0]["parts"][2]["upgrades"][4]["mass"] = 0;
+  json tooSteep = ValidData();
+  tooSteep[1]["parts"][1]["upgrades"][0]["stallAngle"] = 91;
+  json farLevel = ValidData();
+  farLevel[1]["levelIndex"] = 4294967297;
 
   const Case cases[] = {
       {"missing file", std::nullopt, "JSON file not found at: " + input().generic_string()},
       {"broken JSON", "[{\"levelIndex\": 1,",
-       "Failed to parse JSON:\n[json.exception.parse_error..."},
+       "Failed to parse JSON:\nGliderPartData.json: [json.exception.parse_error..."},
       {"empty array", "[]", "JSON content is empty or invalid."},
       {"null", "null", "JSON content is empty or invalid."},
       {"lower-case part name", lowerCase.dump(),
-       "Failed to parse JSON:\n[0].parts[1].gliderPartName: \"leftwing\" is not a GliderPartName "
-       "(names are case-sensitive, as in \"LeftWing\")"},
+       "Failed to parse JSON:\nGliderPartData.json: [0].parts[1].gliderPartName: expected one of "
+       "\"Body\", \"LeftWing\", \"RightWing\"..."},
       {"missing number", noDrag.dump(),
-       "Failed to parse JSON:\n[1].parts[0].upgrades[3].drag: missing"},
+       "Failed to parse JSON:\nGliderPartData.json: [1].parts[0].upgrades[3].drag: missing, "
+       "expected a number in [0, 10]"},
       {"number as text", textMass.dump(),
-       "Failed to parse JSON:\n[0].parts[0].upgrades[0].mass: must be a number, found string"},
+       "Failed to parse JSON:\nGliderPartData.json: [0].parts[0].upgrades[0].mass: expected a "
+       "number in [0.01, 1000], got string"},
       {"not an array", "{\"levelIndex\": 1}",
-       "Failed to parse JSON:\nthe file must hold an array of levels, found object"},
+       "Failed to parse JSON:\nGliderPartData.json: expected an array of 1 to 1000 items, got "
+       "object"},
       {"four upgrades", shortStage.dump(),
        "Invalid glider part data:\nlevel 2: stage 2 has 4 upgrades; every stage needs 5"},
       {"no first stage", noFirstStage.dump(),
        "Invalid glider part data:\nlevel 2: stages must be numbered 1 to 1 without gaps"},
       {"level twice", twice.dump(), "Invalid glider part data:\nlevel 1 is listed twice"},
       {"no mass", noMass.dump(),
-       "Invalid glider part data:\nlevel 1: stage 3 upgrade 5: mass must be above 0"},
+       "Failed to parse JSON:\nGliderPartData.json: [0].parts[2].upgrades[4].mass: expected a "
+       "number in [0.01, 1000], got 0"},
+      {"stall angle", tooSteep.dump(),
+       "Failed to parse JSON:\nGliderPartData.json: [1].parts[1].upgrades[0].stallAngle: expected "
+       "a number in [0, 90], got 91"},
+      {"level number", farLevel.dump(),
+       "Failed to parse JSON:\nGliderPartData.json: [1].levelIndex: expected an integer in [1, "
+       "1000], got 4294967297"},
   };
   std::filesystem::create_directories(output().parent_path());
   std::ofstream(output()) << "previous table";

@@ -29,7 +29,7 @@ using CourseTest = HeadlessTest;
 TEST_F(CourseTest, TheGroundCarriesTheGliderAndTheFinishTriggerStandsAtItsLine) {
   const CourseDesc course =
       game::ParseCourse(
-          json{{"length", 300}, {"finishLineZ", 220}, {"terrain", {{0, 0}, {100, 3}}}})
+          json{{"length", 300}, {"finishLineZ", 220}, {"terrain", {{0, 0}, {100, 3}}}}, "course")
           .value();
   engine::Scene& scene = *runtime().scenes().activeScene();
   game::BuildCourse(scene, nullptr, course);
@@ -57,24 +57,39 @@ TEST_F(CourseTest, TheGroundCarriesTheGliderAndTheFinishTriggerStandsAtItsLine) 
   }
 }
 
-TEST(CourseDescTest, BadCoursesAreRefusedWithTheirReason) {
+TEST(CourseDescTest, BadCoursesAreRefusedWithTheKeyAndTheRange) {
   const struct {
     json course;
     const char* reason;
   } cases[] = {
-      {json{{"theme", "lava"}}, "unknown theme"},
-      {json{{"length", 100}, {"finishLineZ", 150}}, "finish line"},
-      {json{{"length", -5}}, "length"},
-      {json{{"terrain", json::array({json::array({1})})}}, "terrain points"},
-      {json{{"decorations", {{"trees", -1}}}}, "trees"},
-      {json::array(), "must be an object"},
+      {json{{"theme", "lava"}},
+       R"(theme: expected one of "meadow", "hills", "autumn", "rocky", got "lava")"},
+      {json{{"theme", 1}},
+       R"(theme: expected one of "meadow", "hills", "autumn", "rocky", got number)"},
+      {json{{"glider", 1}}, "glider: expected a string, got number"},
+      {json{{"length", 100}, {"finishLineZ", 150}},
+       "finishLineZ: the finish line must lie between the launch field and the end of the ground"},
+      {json{{"length", -5}}, "length: expected a number in [50, 3000], got -5"},
+      // Each of these once built a ground of gigabytes.
+      {json{{"width", 1e6}}, "width: expected a number in [10, 120], got 1000000.0"},
+      {json{{"launchField", {{"centerZ", -1e6}}}},
+       "launchField.centerZ: expected a number in [-100, 1000], got -1000000.0"},
+      {json{{"terrain", json::array({json::array({1})})}},
+       "terrain[0]: expected an array of 2 items, got 1"},
+      {json{{"terrain", json::array({json::array({1, "high"})})}},
+       "terrain[0][1]: expected a number in [-100, 100], got string"},
+      {json{{"decorations", {{"trees", -1}}}},
+       "decorations.trees: expected an integer in [0, 500], got -1"},
+      {json{{"decorations", {{"seed", -1}}}},
+       "decorations.seed: expected an integer in [0, 4294967295], got -1"},
+      {json::array(), "expected an object, got array"},
   };
   for (const auto& c : cases) {
-    auto parsed = game::ParseCourse(c.course);
+    auto parsed = game::ParseCourse(c.course, "course");
     ASSERT_FALSE(parsed) << c.course.dump();
-    EXPECT_NE(parsed.error().find(c.reason), std::string::npos) << parsed.error();
+    EXPECT_EQ(parsed.error(), std::string("course: ") + c.reason);
   }
-  CourseDesc desc = game::ParseCourse(json{{"terrain", {{0, 0.0}, {10, 2.0}}}}).value();
+  CourseDesc desc = game::ParseCourse(json{{"terrain", {{10, 2.0}, {0, 0.0}}}}, "course").value();
   EXPECT_FLOAT_EQ(desc.HeightAt(-5.0f), 0.0f);
   EXPECT_FLOAT_EQ(desc.HeightAt(5.0f), 1.0f);
   EXPECT_FLOAT_EQ(desc.HeightAt(30.0f), 2.0f);

@@ -1,16 +1,17 @@
 #pragma once
 // A settings record packaged with the game as a JSON resource named after its type
-// ("OrvAdsSettings" loads assets/OrvAdsSettings.json). T provides `static std::optional<T>
-// FromJson(const json&)` and default values; a missing or unreadable asset yields those defaults
+// ("OrvAdsSettings" loads assets/OrvAdsSettings.json). T provides default values and
+// `static T FromJson(const engine::JsonReader&)`, which reads each value through the reader; a
+// missing asset, or one with a value of the wrong type or out of its range, yields the defaults
 // and a log line.
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "engine/core/runtime.h"
 #include "engine/core/type_name.h"
+#include "engine/data/json_reader.h"
 #include "game/framework/log/logger.h"
 
 namespace loftwing::game {
@@ -38,12 +39,13 @@ class SingletonAsset {
       Logger::Log("SingletonAsset", "Asset " + name + " not found; using its defaults");
       return std::nullopt;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text.value(), nullptr, false);
-    std::optional<T> loaded = parsed.is_discarded() ? std::nullopt : T::FromJson(parsed);
+    engine::Result<T> loaded = engine::ReadJson(text.value(), name, T::FromJson);
     if (!loaded) {
-      Logger::LogError("SingletonAsset", "Asset " + name + " is malformed; using its defaults");
+      Logger::LogError("SingletonAsset", "Asset " + name + " is malformed (" + loaded.error() +
+                                             "); using its defaults");
+      return std::nullopt;
     }
-    return loaded;
+    return std::move(loaded).value();
   }
 
   static inline std::unique_ptr<T> instance_;

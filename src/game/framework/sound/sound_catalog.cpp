@@ -1,50 +1,52 @@
 #include "game/framework/sound/sound_catalog.h"
 
-#include <nlohmann/json.hpp>
-#include <optional>
+#include <array>
 
 #include "engine/audio/audio.h"
 #include "engine/core/runtime.h"
+#include "engine/data/json_reader.h"
 #include "game/framework/log/logger.h"
 
 namespace loftwing::game {
 namespace {
 
+using engine::JsonReader;
+
 constexpr const char* kTag = "SoundCatalog";
 
-std::optional<SoundType> typeNamed(const std::string& name) {
-  if (name == "SoundEffect")
-    return SoundType::SoundEffect;
-  if (name == "Music")
-    return SoundType::Music;
-  return std::nullopt;
-}
+constexpr std::array<engine::JsonName<SoundType>, 2> kSoundTypes{{
+    {"SoundEffect", SoundType::SoundEffect},
+    {"Music", SoundType::Music},
+}};
 
-// One entry, or the reason it cannot be used.
-engine::Result<SoundInfo> readEntry(const nlohmann::json& entry, engine::Audio& audio) {
-  using Read = engine::Result<SoundInfo>;
-  try {
-    SoundInfo info;
-    info.id = entry.at("id").get<std::string>();
-    const std::string typeName = entry.value("type", std::string("SoundEffect"));
-    const std::optional<SoundType> type = typeNamed(typeName);
-    if (!type)
-      return Read::Fail("sound \"" + info.id + "\" has an unknown type \"" + typeName + "\"");
-    info.type = *type;
-    info.playAndLoopOnStart = entry.value("playAndLoopOnStart", false);
-    info.clipVolume = entry.value("clipVolume", 1.0f);
-    engine::Result<const engine::AudioClip*> clip =
-        audio.LoadClip(entry.at("clip").get<std::string>());
-    if (!clip)
-      return Read::Fail("sound \"" + info.id + "\": " + clip.error());
-    info.audioClip = clip.value();
-    return Read::Ok(std::move(info));
-  } catch (const nlohmann::json::exception& error) {
-    return Read::Fail(std::string("malformed entry ") + entry.dump() + ": " + error.what());
-  }
+SoundCatalogFile::Entry readEntry(const JsonReader& node) {
+  SoundCatalogFile::Entry entry;
+  entry.info.id = node.RequiredString("id");
+  entry.clip = node.RequiredString("clip");
+  entry.info.type = node.OptionalEnum("type", kSoundTypes, SoundType::SoundEffect);
+  entry.info.playAndLoopOnStart = node.OptionalBool("playAndLoopOnStart", false);
+  entry.info.clipVolume = node.OptionalFloat("clipVolume", 0.0f, 1.0f, 1.0f);
+  return entry;
 }
 
 }  // namespace
+
+engine::Result<SoundCatalogFile> ParseSoundCatalog(std::string_view text, std::string source) {
+  return engine::ReadJson(text, std::move(source), [](const JsonReader& root) {
+    SoundCatalogFile file;
+    for (const JsonReader& item : root.RequiredArray("sounds", 0, kMaxCatalogSounds)) {
+      // One broken entry costs only its own sound.
+      const JsonReader node = item.Detached();
+      SoundCatalogFile::Entry entry = readEntry(node);
+      if (node.ok()) {
+        file.entries.push_back(std::move(entry));
+      } else {
+        file.refused.push_back(node.error());
+      }
+    }
+    return file;
+  });
+}
 
 std::vector<SoundInfo> LoadSoundCatalog(engine::Runtime& runtime, std::string_view path) {
   std::vector<SoundInfo> catalog;
@@ -53,20 +55,23 @@ std::vector<SoundInfo> LoadSoundCatalog(engine::Runtime& runtime, std::string_vi
     Logger::LogError(kTag, "Cannot read the sound catalog: " + text.error());
     return catalog;
   }
-  const nlohmann::json document = nlohmann::json::parse(text.value(), nullptr, false);
-  if (!document.is_object() || !document.contains("sounds") || !document["sounds"].is_array()) {
-    Logger::LogError(kTag, "The sound catalog " + std::string(path) +
-                               " is not an object with a \"sounds\" list; no sounds will play");
+  engine::Result<SoundCatalogFile> file = ParseSoundCatalog(text.value(), std::string(path));
+  if (!file) {
+    Logger::LogError(kTag,
+                     "The sound catalog is malformed (" + file.error() + "); no sounds will play");
     return catalog;
   }
+  for (const std::string& reason : file.value().refused)
+    Logger::LogError(kTag, reason + "; the sound is left out");
   engine::Audio& audio = engine::Audio::Of(runtime);
-  for (const nlohmann::json& entry : document["sounds"]) {
-    engine::Result<SoundInfo> info = readEntry(entry, audio);
-    if (info) {
-      catalog.push_back(std::move(info).value());
-    } else {
-      Logger::LogError(kTag, info.error());
+  for (SoundCatalogFile::Entry& entry : file.value().entries) {
+    engine::Result<const engine::AudioClip*> clip = audio.LoadClip(entry.clip);
+    if (!clip) {
+      Logger::LogError(kTag, "sound \"" + entry.info.id + "\": " + clip.error());
+      continue;
     }
+    entry.info.audioClip = clip.value();
+    catalog.push_back(std::move(entry.info));
   }
   return catalog;
 }

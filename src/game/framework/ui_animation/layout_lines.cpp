@@ -5,8 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/framework/popups/popup.h"
 
 namespace loftwing::game {
 
@@ -28,6 +30,22 @@ std::string LayoutButtonLine(const std::string& name, engine::RectTransform& but
 
 void LogLayoutButton(const std::string& name, engine::RectTransform& button) {
   engine::Log::Info(LayoutButtonLine(name, button));
+}
+
+void LogLayoutButtons(const std::vector<LayoutButton>& buttons) {
+  for (const LayoutButton& entry : buttons) {
+    engine::Button* button = entry.button.get();
+    if (button == nullptr || !button->gameObject().activeInHierarchy() || !button->IsInteractable())
+      continue;
+    if (engine::RectTransform* rect = engine::RectTransform::Of(button->gameObject()))
+      LogLayoutButton(entry.name, *rect);
+  }
+}
+
+engine::Routine LogLayoutWhenShown(const Popup& popup, std::vector<LayoutButton> buttons) {
+  co_await engine::WaitUntil([&popup] { return popup.state() != Popup::State::Showing; });
+  if (popup.state() == Popup::State::Shown)
+    LogLayoutButtons(buttons);
 }
 
 }  // namespace loftwing::game

@@ -5,14 +5,32 @@
 // frame of the line.
 
 #include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace loftwing::engine {
+class Button;
 class RectTransform;
-}
+}  // namespace loftwing::engine
 
 namespace loftwing::game {
 
+class Popup;
+
+// A button as scripts know it.
+struct LayoutButton {
+  std::string name;
+  engine::Ref<engine::Button> button;
+};
+
 std::string LayoutButtonLine(const std::string& name, engine::RectTransform& button);
 void LogLayoutButton(const std::string& name, engine::RectTransform& button);
+// The lines of the buttons that can be pressed now: active and interactable.
+void LogLayoutButtons(const std::vector<LayoutButton>& buttons);
+// Waits until `popup` has finished showing, then logs its buttons; start it on the popup, so that
+// a popup hidden before it has shown logs nothing.
+engine::Routine LogLayoutWhenShown(const Popup& popup, std::vector<LayoutButton> buttons);
 
 }  // namespace loftwing::game

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/services/ads/reward_outcome_lines.h"
 
 namespace loftwing::game {
 namespace {
@@ -67,11 +68,7 @@ void AdRewardTester::OnPressed() {
                     ".");
   engine::Ref<AdRewardTester> self(this);
   ads->ShowRewardedAd(
-      _adPlacementName,
-      [] {
-        engine::Log::Info(
-            "[AdRewardTester] CLOSED: Player closed the ad without earning the reward.");
-      },
+      _adPlacementName, reward_outcome::LogClosed,
       [self] {
         AdRewardTester* tester = self.get();
         if (tester == nullptr)
@@ -83,10 +80,7 @@ void AdRewardTester::OnPressed() {
             "[AdRewardTester] SUCCESS: Player was granted the reward. They now have " +
             std::to_string(tester->_playerCoins) + " coins.");
       },
-      [] {
-        engine::Log::Error(
-            "[AdRewardTester] FAILED: Ad failed to show. Check logs for more details.");
-      });
+      reward_outcome::LogFailed);
 }
 
 void AdInterstitialTester::Start() {

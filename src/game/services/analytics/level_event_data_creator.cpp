@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "game/framework/events/game_constants.h"
 #include "game/framework/log/logger.h"
+#include "game/progression/coins/coin_manager.h"
 #include "game/services/analytics/level_time_tracker.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/level_number.h"
@@ -50,8 +51,7 @@ void LevelEventDataCreator::Record(const std::string& failReason) {
     return;
   ProgressionEventData data;
   data.LevelNumber = CurrentLevelNumber();
-  // The coin balance joins the record with the coin manager; until then it reads 0.
-  data.TotalCoin = 0;
+  data.TotalCoin = CoinManager::Exists() ? CoinManager::Instance()->GetCoinCount() : 0;
   if (const LevelTimeTracker* tracker = levelTimeTracker.get())
     data.TotalTime = tracker->GetPlayTime();
   data.FailReason = failReason;

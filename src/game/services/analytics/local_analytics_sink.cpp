@@ -45,11 +45,9 @@ void LocalAnalyticsSink::LogEvent(const std::string& name, const AnalyticsParame
   if (!collecting_)
     return;
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
-  // A named pair, not a structured binding: clang 14 (the browser build's) cannot capture those.
-  for (const auto& parameter : parameters) {
-    const std::string& key = parameter.first;
-    std::visit([&params, &key](const auto& typed) { params[key] = typed; }, parameter.second);
-  }
+  // Not a structured binding: clang 14 (the fuzz and web builds) cannot capture one.
+  for (const auto& parameter : parameters)
+    std::visit([&](const auto& typed) { params[parameter.first] = typed; }, parameter.second);
   Append("events", name, std::move(params));
 }
 

@@ -1,37 +1,39 @@
 #include "game/world/course/course_desc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <numbers>
 
 namespace loftwing::game {
 namespace {
 
-using nlohmann::json;
-using Parsed = engine::Result<CourseDesc>;
+using engine::JsonReader;
 
-bool readNumber(const json& node, const char* key, float& out, std::string& error) {
-  if (!node.contains(key))
-    return true;
-  if (!node[key].is_number()) {
-    error = std::string("\"") + key + "\" must be a number";
-    return false;
-  }
-  out = node[key].get<float>();
-  return true;
-}
+constexpr std::array<engine::JsonName<CourseTheme>, 4> kThemes{{
+    {"meadow", CourseTheme::Meadow},
+    {"hills", CourseTheme::Hills},
+    {"autumn", CourseTheme::Autumn},
+    {"rocky", CourseTheme::Rocky},
+}};
 
-bool readCount(const json& node, const char* key, int& out, std::string& error) {
-  if (!node.contains(key))
-    return true;
-  if (!node[key].is_number_integer() || node[key].get<int>() < 0 || node[key].get<int>() > 500) {
-    error = std::string("\"") + key + "\" must be a count from 0 to 500";
-    return false;
-  }
-  out = node[key].get<int>();
-  return true;
-}
+// The ground is a grid of 2 m cells over the length (from behind the launch field) and the width
+// plus the grass beside it: these bounds keep it under about 160,000 cells (some 70 MB while it is
+// built), more than three times the longest and widest shipped course.
+constexpr float kMinLength = 50.0f;
+constexpr float kMaxLength = 3000.0f;
+constexpr float kMinWidth = 10.0f;
+constexpr float kMaxWidth = 120.0f;
+constexpr float kMinLaunchZ = -100.0f;
+constexpr float kMaxLaunchZ = 1000.0f;
+constexpr float kMinLaunchSize = 4.0f;
+constexpr float kMaxLaunchSize = 100.0f;
+constexpr std::size_t kMaxTerrainPoints = 1000;
+constexpr float kMaxTerrainZ = 5000.0f;
+constexpr float kMaxTerrainHeight = 100.0f;
+constexpr int kMaxDecorations = 500;
 
 }  // namespace
 
@@ -59,57 +61,50 @@ float CourseDesc::GroundHeight(float x, float z) const {
   return HeightAt(z) + bank + roll;
 }
 
-engine::Result<CourseDesc> ParseCourse(const json& course) {
-  if (!course.is_object())
-    return Parsed::Fail("\"course\" must be an object");
+CourseDesc ReadCourse(const JsonReader& course) {
   CourseDesc desc;
-  std::string error;
-  const std::string theme = course.value("theme", std::string("meadow"));
-  if (theme == "meadow") {
-    desc.theme = CourseTheme::Meadow;
-  } else if (theme == "hills") {
-    desc.theme = CourseTheme::Hills;
-  } else if (theme == "autumn") {
-    desc.theme = CourseTheme::Autumn;
-  } else if (theme == "rocky") {
-    desc.theme = CourseTheme::Rocky;
-  } else {
-    return Parsed::Fail("unknown theme \"" + theme + "\"");
-  }
-  const json launch = course.value("launchField", json::object());
-  const json decorations = course.value("decorations", json::object());
-  if (!readNumber(course, "length", desc.length, error) ||
-      !readNumber(course, "width", desc.width, error) ||
-      !readNumber(course, "finishLineZ", desc.finishLineZ, error) ||
-      !readNumber(launch, "centerZ", desc.launchCenterZ, error) ||
-      !readNumber(launch, "length", desc.launchLength, error) ||
-      !readNumber(launch, "width", desc.launchWidth, error) ||
-      !readCount(decorations, "trees", desc.trees, error) ||
-      !readCount(decorations, "rocks", desc.rocks, error) ||
-      !readCount(decorations, "clouds", desc.clouds, error) ||
-      !readCount(decorations, "hills", desc.hills, error)) {
-    return Parsed::Fail(error);
-  }
-  if (decorations.contains("seed") && decorations["seed"].is_number_unsigned()) {
-    desc.decorationSeed = decorations["seed"].get<std::uint64_t>();
-  }
-  if (!(desc.length > 0.0f && desc.length <= 20000.0f) || !(desc.width > 0.0f)) {
-    return Parsed::Fail("the ground needs a length up to 20 km and a width above 0");
-  }
-  if (!(desc.finishLineZ > desc.launchCenterZ && desc.finishLineZ < desc.length)) {
-    return Parsed::Fail("the finish line must lie between the launch field and the end");
-  }
-  if (!(desc.launchLength > 0.0f && desc.launchWidth > 0.0f)) {
-    return Parsed::Fail("the launch field needs a size above 0");
-  }
-  for (const json& point : course.value("terrain", json::array())) {
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
-      return Parsed::Fail("terrain points are [z, height] pairs of numbers");
+  desc.theme = course.OptionalEnum("theme", kThemes, desc.theme);
+  desc.length = course.OptionalFloat("length", kMinLength, kMaxLength, desc.length);
+  desc.width = course.OptionalFloat("width", kMinWidth, kMaxWidth, desc.width);
+  const JsonReader launch = course.OptionalObject("launchField");
+  desc.launchCenterZ =
+      launch.OptionalFloat("centerZ", kMinLaunchZ, kMaxLaunchZ, desc.launchCenterZ);
+  desc.launchLength =
+      launch.OptionalFloat("length", kMinLaunchSize, kMaxLaunchSize, desc.launchLength);
+  desc.launchWidth =
+      launch.OptionalFloat("width", kMinLaunchSize, kMaxLaunchSize, desc.launchWidth);
+  desc.finishLineZ = course.OptionalFloat("finishLineZ", kMinLaunchZ, kMaxLength, desc.finishLineZ);
+  desc.glider = course.OptionalString("glider", desc.glider);
+  for (const JsonReader& point : course.OptionalArray("terrain", kMaxTerrainPoints)) {
+    const std::vector<JsonReader> pair = point.Items(2, 2);
+    if (pair.size() == 2) {
+      desc.terrain.emplace_back(pair[0].AsFloat(-kMaxTerrainZ, kMaxTerrainZ),
+                                pair[1].AsFloat(-kMaxTerrainHeight, kMaxTerrainHeight));
     }
-    desc.terrain.emplace_back(point[0].get<float>(), point[1].get<float>());
   }
   std::sort(desc.terrain.begin(), desc.terrain.end());
-  return Parsed::Ok(std::move(desc));
+  const JsonReader decorations = course.OptionalObject("decorations");
+  desc.decorationSeed = decorations.OptionalInt<std::uint32_t>(
+      "seed", 0, std::numeric_limits<std::uint32_t>::max(), 1);
+  desc.trees = decorations.OptionalInt("trees", 0, kMaxDecorations, desc.trees);
+  desc.rocks = decorations.OptionalInt("rocks", 0, kMaxDecorations, desc.rocks);
+  desc.clouds = decorations.OptionalInt("clouds", 0, kMaxDecorations, desc.clouds);
+  desc.hills = decorations.OptionalInt("hills", 0, kMaxDecorations, desc.hills);
+  if (course.ok() && !(desc.finishLineZ > desc.launchCenterZ && desc.finishLineZ < desc.length)) {
+    course.Member("finishLineZ")
+        .Fail("the finish line must lie between the launch field and the end of the ground");
+  }
+  return desc;
+}
+
+engine::Result<CourseDesc> ParseCourse(const nlohmann::json& course, std::string source) {
+  if (course.is_null())
+    return engine::Result<CourseDesc>::Ok(CourseDesc{});
+  const JsonReader reader = JsonReader(course, std::move(source)).AsObject(true);
+  CourseDesc desc = ReadCourse(reader);
+  if (!reader.ok())
+    return engine::Result<CourseDesc>::Fail(reader.error());
+  return engine::Result<CourseDesc>::Ok(std::move(desc));
 }
 
 }  // namespace loftwing::game

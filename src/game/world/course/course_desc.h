@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/result.h"
+#include "engine/data/json_reader.h"
 
 namespace loftwing::game {
 
@@ -28,6 +29,9 @@ struct CourseDesc {
   int rocks = 4;
   int clouds = 8;
   int hills = 6;
+  // The glider design that waits on the launch field ("Gliders/Classic"); the default one when
+  // empty.
+  std::string glider;
 
   // Height of the flying corridor at z, joined smoothly between profile points, flat beyond.
   float HeightAt(float z) const;
@@ -35,8 +39,11 @@ struct CourseDesc {
   float GroundHeight(float x, float z) const;
 };
 
-// Missing keys keep the defaults above; values that make no course (a finish beyond the ground,
-// sizes not above 0, an unknown theme) are refused with the reason.
-engine::Result<CourseDesc> ParseCourse(const nlohmann::json& course);
+// Missing keys keep the defaults above. Every number has a range (docs/content.md) that keeps the
+// ground's mesh and collider to a size a phone can build; a value out of it, of the wrong type, or
+// a finish line off the ground fails `course`.
+CourseDesc ReadCourse(const engine::JsonReader& course);
+// A template's instance data as a course: null reads as all defaults; the reason names `source`.
+engine::Result<CourseDesc> ParseCourse(const nlohmann::json& course, std::string source);
 
 }  // namespace loftwing::game

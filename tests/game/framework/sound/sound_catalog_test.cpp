@@ -40,21 +40,34 @@ TEST_F(SoundCatalogTest, BadEntriesAreLeftOutAndABrokenCatalogGivesNone) {
       {"id": "coin", "clip": "sounds/coin", "clipVolume": 0.5},
       {"id": "missing", "clip": "sounds/missing"},
       {"id": "odd", "clip": "sounds/coin", "type": "Voice"},
-      {"clip": "sounds/coin"}]})";
+      {"clip": "sounds/coin"},
+      {"id": "loud", "clip": "sounds/coin", "clipVolume": 3},
+      {"id": "long", "clip": "sounds/coin", "type": ")"
+                                                 << std::string(39, 'x') << "\xC3\xA9\xC3\xA9"
+                                                 << R"("}]})";
   std::ofstream(assets / "sounds" / "broken.json") << R"({"sounds": [)";
   SetAssetsFolder(assets);
   Relaunch();
 
   log().ExpectError("[SoundCatalog] sound \"missing\": no sound resource \"sounds/missing\"");
-  log().ExpectError("[SoundCatalog] sound \"odd\" has an unknown type \"Voice\"");
-  log().ExpectError("[SoundCatalog] malformed entry");
+  log().ExpectError(
+      "[SoundCatalog] sounds/good: sounds[2].type: expected one of \"SoundEffect\", \"Music\", got "
+      "\"Voice\"; the sound is left out");
+  log().ExpectError(
+      "[SoundCatalog] sounds/good: sounds[3].id: missing, expected a string; the sound is left "
+      "out");
+  log().ExpectError(
+      "[SoundCatalog] sounds/good: sounds[4].clipVolume: expected a number in [0, 1], got 3");
+  // Found by fuzzing: quoting a long type cut inside a two-byte character threw.
+  log().ExpectError("[SoundCatalog] sounds/good: sounds[5].type: expected one of");
   const std::vector<game::SoundInfo> catalog = LoadSoundCatalog(runtime(), "sounds/good");
   ASSERT_EQ(catalog.size(), 1u);
   EXPECT_EQ(catalog[0].id, "coin");
   EXPECT_FLOAT_EQ(catalog[0].clipVolume, 0.5f);
   EXPECT_EQ(catalog[0].type, SoundType::SoundEffect);
 
-  log().ExpectError("[SoundCatalog] The sound catalog sounds/broken is not an object");
+  log().ExpectError(
+      "[SoundCatalog] The sound catalog is malformed (sounds/broken: [json.exception");
   EXPECT_TRUE(LoadSoundCatalog(runtime(), "sounds/broken").empty());
   log().ExpectError("[SoundCatalog] Cannot read the sound catalog");
   EXPECT_TRUE(LoadSoundCatalog(runtime(), "sounds/none").empty());

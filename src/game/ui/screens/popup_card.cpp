@@ -1,0 +1,69 @@
+#include "game/ui/screens/popup_card.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/tween/animation_curve.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/framework/popups/popup_close_button.h"
+
+namespace loftwing::game {
+namespace {
+
+constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr float kCloseDiameter = 110.0f;
+
+}  // namespace
+
+PopupFrame BuildPopupFrame(engine::Transform& popupCanvas, const std::string& name, glm::vec2 size,
+                           const std::string& title, widgets::ButtonLook ribbon) {
+  engine::RectTransform& root =
+      engine::RectTransform::Create(popupCanvas.gameObject().runtime(), name, &popupCanvas);
+  root.Stretch();
+  widgets::Shape(root, "Backdrop", {0.0f, 0.0f}, {0.0f, 0.0f}, kDim).rectTransform()->Stretch();
+  return {&root, &widgets::Card(root, size, title, ribbon)};
+}
+
+void StylePopup(Popup& popup, const PopupFrame& frame) {
+  popup.animDuration = 0.3f;
+  popup.animCurve = engine::AnimationCurve(
+      {{0.0f, 0.0f, 0.0f, 2.6f}, {0.65f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+  popup.SetAnimContainer(frame.card);
+}
+
+engine::Button& AddCloseButton(engine::RectTransform& card) {
+  const glm::vec2 corner = card.sizeDelta() * 0.5f - glm::vec2(30.0f, 30.0f);
+  engine::Button& close =
+      widgets::RoundButton(card, "Close", widgets::icons::kTimes, corner, kCloseDiameter,
+                           {widgets::palette::kDanger, widgets::palette::kDangerEdge});
+  close.gameObject().AddComponent<PopupCloseButton>();
+  return close;
+}
+
+void MoveButtonLabel(engine::Button& button, glm::vec2 center) {
+  std::vector<engine::Text*> labels;
+  button.gameObject().GetComponentsInChildren(labels, true);
+  for (engine::Text* label : labels) {
+    const std::string& name = label->gameObject().name();
+    if (name == "label")
+      label->rectTransform()->SetAnchoredPosition(center);
+    else if (name == "label shadow")
+      label->rectTransform()->SetAnchoredPosition(center + glm::vec2(0.0f, -4.0f));
+  }
+}
+
+engine::Text* LabelOf(engine::Button& button) {
+  std::vector<engine::Text*> labels;
+  button.gameObject().GetComponentsInChildren(labels, true);
+  for (engine::Text* label : labels) {
+    if (label->gameObject().name() == "label")
+      return label;
+  }
+  return nullptr;
+}
+
+}  // namespace loftwing::game

@@ -1,0 +1,30 @@
+#pragma once
+// A button that opens (or, with isOpen false, closes) one popup by its id, with a medium haptic.
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/framework/events/game_constants.h"
+
+namespace loftwing::engine {
+class Button;
+}
+
+namespace loftwing::game {
+
+class ButtonPopup : public engine::Component {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Pressed();
+
+  // Set on the scene object.
+  PopupId popupName = PopupId::settings;
+  bool isOpen = true;
+  engine::Ref<engine::Button> btn;
+
+ private:
+  std::uint32_t listener_ = 0;
+};
+
+}  // namespace loftwing::game

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "game/ui/top_bar/button_popup.h"
+#include "level_end_scene.h"
+
+namespace loftwing::testing {
+namespace {
+
+using Level = game::GameConstants::LEVEL_EVENTS;
+
+class ScreensTest : public LevelEndTest {
+ protected:
+  void Announce(const char* event) { game::EventManager::TriggerEvent(event, game::EventParam()); }
+  bool PanelShown() const { return endGame->panel->activeSelf(); }
+};
+
+TEST_F(ScreensTest, TheRewardPopupPaysOncePerShowingWhicheverButtonsArePressed) {
+  Launch();
+  levels().currLevelIndex = 0;
+  game::RewardModel coin = game::RewardManager::Instance()->rewardModels.front();
+  coin.count = 40;
+  Show("reward", {coin});
+  EXPECT_EQ(reward->titleTxt->text, "LEVEL 1 COMPLETED!");
+  Press(reward->buttonAds);
+  Press(reward->buttonClaim);
+  Press(reward->buttonAds);
+  RunExit();
+  EXPECT_EQ(Coins(), kStartCoins + 80);
+  EXPECT_FALSE(Shown(*reward));
+  EXPECT_TRUE(log().Contains("Hide Reward Popup..."));
+
+  Show("reward", {coin});  // a new showing takes one press again
+  EXPECT_EQ(reward->items.size(), 1u);
+  Press(reward->buttonClaim);
+  RunExit();
+  EXPECT_EQ(Coins(), kStartCoins + 120);
+}
+
+TEST_F(ScreensTest, TheEndGamePanelComesTwoSecondsAfterALevelEndsAndGoesWithTheNextLevel) {
+  Launch();
+  Announce(Level::LEVEL_FAILED);
+  RunFrames(110);
+  EXPECT_FALSE(PanelShown());
+  RunFrames(20);
+  EXPECT_TRUE(PanelShown());
+  Announce(Level::LEVEL_STARTED);
+  EXPECT_FALSE(PanelShown());
+
+  // Started again before it came: it does not come.
+  Announce(Level::LEVEL_COMPLETED);
+  RunFrames(60);
+  Announce(Level::LEVEL_STARTED);
+  RunFrames(120);
+  EXPECT_FALSE(PanelShown());
+
+  const std::size_t listeners =
+      game::EventManager::instance()->ListenerCount(Level::LEVEL_COMPLETED);
+  endGame->setEnabled(false);
+  endGame->setEnabled(true);
+  EXPECT_EQ(game::EventManager::instance()->ListenerCount(Level::LEVEL_COMPLETED), listeners);
+}
+
+TEST_F(ScreensTest, TheHeartsPopupOffersAHeartOnlyBelowTheMost) {
+  Launch();
+  ASSERT_EQ(hearts->GetHeartCount(), 0);  // no game manager hearts configured: none held
+  Show("heart_get");
+  EXPECT_EQ(heartPopup->textHeartInfo->text, "+1");
+  EXPECT_FALSE(heartPopup->containerMax->activeSelf());
+  EXPECT_TRUE(heartPopup->buttonGet->IsInteractable());
+  Press(heartPopup->buttonGet);
+  ASSERT_EQ(network->pending.placement, "heart_get");
+  network->Grant();
+  EXPECT_EQ(hearts->GetHeartCount(), 1);
+
+  hearts->AddHeart(4);
+  heartPopup->Hide(true);
+  RunFrames(30);
+  Show("heart_get");
+  EXPECT_EQ(heartPopup->textHeartInfo->text, "5");
+  EXPECT_TRUE(heartPopup->containerMax->activeSelf());
+  EXPECT_FALSE(heartPopup->buttonGet->IsInteractable());
+  EXPECT_FLOAT_EQ(heartPopup->buttonText->color.a, 0.5f);
+}
+
+TEST_F(ScreensTest, WithoutRewardedAdvertsTheHeartsWidgetOpensNoPopup) {
+  for (bool rewardedAds : {true, false}) {
+    SCOPED_TRACE(rewardedAds);
+    Restart({rewardedAds});
+    EXPECT_EQ(heartContainer->iconPlus->activeSelf(), rewardedAds);
+    EXPECT_EQ(heartContainer->btnHeartPopup->gameObject().activeSelf(), rewardedAds);
+  }
+}
+
+TEST_F(ScreensTest, FeedbackDropsInTheWinOrFailPanelAndHidesItself) {
+  Launch();
+  Show("feedback", {std::string("You Win!")});
+  EXPECT_TRUE(feedback->winFeedback->activeSelf());
+  EXPECT_FALSE(feedback->failFeedback->activeSelf());
+  EXPECT_EQ(feedback->winInfoTxt->text, "You Win!");
+  RunFrames(150);
+  EXPECT_FALSE(Shown(*feedback));
+
+  Show("feedback", {std::string("Too low!")});
+  EXPECT_TRUE(feedback->failFeedback->activeSelf());
+  EXPECT_EQ(feedback->failInfoTxt->text, "Too low!");
+}
+
+}  // namespace
+}  // namespace loftwing::testing
