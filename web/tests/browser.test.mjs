@@ -94,6 +94,15 @@ test('fills a phone screen sharply, keeps the browser\'s gestures off and logs t
     .dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })));
   assert.equal(menu, true, 'the context menu is refused');
   await game.page.screenshot({ path: path.join(shots, 'phone.png') });
+
+  // A turned or resized window, at another pixel density: the canvas follows.
+  await game.page.setViewport({ ...PHONE, width: 430, height: 932, deviceScaleFactor: 2 });
+  await waitFrames(game.page, 3);
+  const resized = await game.page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return [canvas.width, canvas.height];
+  });
+  assert.deepEqual(resized, [430 * 2, 932 * 2]);
   await game.context.close();
 });
 
