@@ -227,11 +227,11 @@ const desktopGame = process.env.LOFTWING_DESKTOP_GAME
   || ['build/test/loftwing', 'build/release/loftwing'].map((name) => path.resolve(siteFolder, '../..', name))
     .find((file) => fs.existsSync(file));
 
-// The flight goes the same way in both builds: the same frames for the launch and the crash, and a
-// trajectory equal to the last bit for most of the flight. What the scattered parts do after the
-// crash is chaotic, and the two builds' maths libraries (glibc's and emscripten's musl) round the
-// sines and arccosines of the flight model and of Bullet differently now and then: the settled
-// distances are reported side by side, not held to each other.
+// The flight goes the same way in both builds: the same frames for the launch and the crash, on a
+// trajectory equal to the last bit until the two builds' maths libraries (glibc's and emscripten's
+// musl) first round an arccosine or a sine of the flight model differently, a last-bit step. What
+// the scattered parts do after the crash is chaotic and magnifies such steps many times over: the
+// settled distances are reported side by side, not held to each other.
 test('an input script replays in the browser as on the desktop', { skip: !desktopGame && 'no desktop build' }, async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'loftwing-replay-'));
   fs.writeFileSync(path.join(folder, 'launch.txt'), LAUNCH_SCRIPT);
