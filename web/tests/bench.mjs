@@ -1,59 +1,87 @@
-// The browser benchmark: the download (raw and gzip), the time from navigation to the game's first
-// frame, and the frame time measured around the game's frame function (WebGL calls included) with
-// the frames per second, in headless Chromium at 540x960. Prints its figures; asserts nothing.
+// The browser benchmark, in headless Chromium at 540x960: the download (raw and gzip), the time
+// from navigation to the splash's first frame and to the first frame of level 1, and the frame
+// time in flight (level 1, launched by the README's input script), measured around the game's
+// frame function with its WebGL calls, with the frames per second. Prints its figures and the
+// goals; asserts nothing.
 //   web/tests/run bench            (or scripts/web --bench)
+// LOFTWING_BENCH_PHONE=1 measures at the phone viewport (390x844 at a device pixel ratio of 3).
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { DESKTOP_SIZE, PHONE, launchBrowser, openPage, serveSite, siteFolder } from './harness.mjs';
+import { LAUNCH_SCRIPT } from './launch_script.mjs';
 
-const SECONDS = Number(process.env.LOFTWING_BENCH_SECONDS || 10);
-const QUERY = process.env.LOFTWING_BENCH_QUERY || '?seed=3';
+const FILES = ['index.html', 'page.js', 'storage.js', 'loader.js', 'loftwing.js', 'loftwing.wasm',
+  'loftwing.data'];
+const MB = (bytes) => (bytes / 1e6).toFixed(3);
+
+// Runs in the page before its scripts: marks taken as the game's lines arrive, level 1's start and
+// the flight from launch to crash.
+function markTimes() {
+  const log = console.log.bind(console);
+  console.log = (text, ...rest) => {
+    const times = window.loftwingTimes;
+    if (times && typeof text === 'string') {
+      if (text.includes('Send LevelStart Event: 1') && !times.levelOne) times.levelOne = performance.now();
+      if (text.startsWith('info: [Flight] launched')) {
+        times.frameCosts = [];
+        times.flightStart = performance.now();
+      }
+      if (text.startsWith('info: [Flight] crashed') && times.frameCosts) {
+        times.flight = { costs: times.frameCosts, seconds: (performance.now() - times.flightStart) / 1000 };
+        times.frameCosts = null;
+      }
+    }
+    log(text, ...rest);
+  };
+}
 
 function percentile(sorted, fraction) {
   return sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))];
 }
 
-function downloadSizes() {
-  let raw = 0;
-  let gzip = 0;
-  const rows = [];
-  for (const name of ['index.html', 'page.js', 'storage.js', 'loader.js', 'loftwing.js',
-    'loftwing.wasm', 'loftwing.data']) {
-    const bytes = fs.readFileSync(path.join(siteFolder, name));
-    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
-    raw += bytes.length;
-    gzip += packed;
-    rows.push(`  ${name.padEnd(14)} ${(bytes.length / 1e6).toFixed(3)} MB raw  ${(packed / 1e6).toFixed(3)} MB gzip`);
-  }
-  return { raw, gzip, rows };
-}
-
-const sizes = downloadSizes();
+let raw = 0;
+let gzip = 0;
 console.log('download');
-sizes.rows.forEach((row) => console.log(row));
-console.log(`  total          ${(sizes.raw / 1e6).toFixed(3)} MB raw  ${(sizes.gzip / 1e6).toFixed(3)} MB gzip (goal under 6 MB gzip)`);
+for (const name of FILES) {
+  const bytes = fs.readFileSync(path.join(siteFolder, name));
+  const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+  raw += bytes.length;
+  gzip += packed;
+  console.log(`  ${name.padEnd(14)} ${MB(bytes.length)} MB raw  ${MB(packed)} MB gzip`);
+}
+console.log(`  total          ${MB(raw)} MB raw  ${MB(gzip)} MB gzip (goal: under 6 MB gzip)`);
 
-const site = await serveSite();
+const site = await serveSite({ 'launch.txt': LAUNCH_SCRIPT });
 const browser = await launchBrowser();
 try {
-  const game = await openPage(browser, process.env.LOFTWING_BENCH_PHONE ? PHONE : DESKTOP_SIZE);
-  await game.page.goto(site.url(QUERY));
-  await game.started({ timeout: 60000 });
-  const firstFrame = await game.page.evaluate(() => window.loftwingTimes.firstFrame);
-  console.log(`first frame    ${firstFrame.toFixed(0)} ms after navigation (goal under 2000 ms)`);
-  const costs = await game.page.evaluate((seconds) => new Promise((resolve) => {
-    window.loftwingTimes.frameCosts = [];
-    const start = performance.now();
-    setTimeout(() => resolve({
-      costs: window.loftwingTimes.frameCosts,
-      elapsed: performance.now() - start,
-    }), seconds * 1000);
-  }), SECONDS);
-  const sorted = costs.costs.slice().sort((a, b) => a - b);
-  console.log(`frame time     median ${percentile(sorted, 0.5).toFixed(2)} ms, 99th percentile `
-    + `${percentile(sorted, 0.99).toFixed(2)} ms over ${sorted.length} frames (goal under 4 ms median)`);
-  console.log(`frame rate     ${(sorted.length / (costs.elapsed / 1000)).toFixed(1)} frames/s`);
+  const viewport = process.env.LOFTWING_BENCH_PHONE ? PHONE : DESKTOP_SIZE;
+  console.log(`at ${viewport.width}x${viewport.height}, device pixel ratio ${viewport.deviceScaleFactor}`);
+  const open = async (query) => {
+    const context = await browser.createBrowserContext();
+    const game = await openPage(context, viewport, (page) => page.evaluateOnNewDocument(markTimes));
+    await game.page.goto(site.url(query));
+    await game.started({ timeout: 60000 });
+    return { game, context };
+  };
+
+  // Frames at the browser's own pace, as a player gets them.
+  const plain = await open('?consent=accept&seed=7');
+  await plain.game.waitForLine(/Send LevelStart Event: 1/, { timeout: 120000 });
+  const start = await plain.game.page.evaluate(() => window.loftwingTimes);
+  await plain.context.close();
+  console.log(`splash's first frame  ${start.firstFrame.toFixed(0)} ms after navigation (goal: under 2000 ms)`);
+  console.log(`level 1's first frame ${start.levelOne.toFixed(0)} ms after navigation`);
+
+  // The scripted launch, frame by frame.
+  const flown = await open('?consent=accept&seed=7&fixed-dt=1&input-script=launch.txt');
+  await flown.game.waitForLine(/^info: \[Flight\] crashed/, { timeout: 240000 });
+  const { flight } = await flown.game.page.evaluate(() => window.loftwingTimes);
+  await flown.context.close();
+  const sorted = flight.costs.slice().sort((a, b) => a - b);
+  console.log(`frame time in flight  median ${percentile(sorted, 0.5).toFixed(2)} ms, 99th percentile `
+    + `${percentile(sorted, 0.99).toFixed(2)} ms over ${sorted.length} frames (goal: median under 4 ms)`);
+  console.log(`frame rate in flight  ${(sorted.length / flight.seconds).toFixed(1)} frames/s`);
 } finally {
   await browser.close();
   await site.close();

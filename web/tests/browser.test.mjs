@@ -8,8 +8,10 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP_SIZE, PHONE, hidePage, launchBrowser, openPage, serveSite, siteFolder,
+  DESKTOP_SIZE, PHONE, hidePage, launchBrowser, makeCertificate, openPage, serveHttps, serveSite,
+  siteFolder,
 } from './harness.mjs';
+import { LAUNCH_SCRIPT } from './launch_script.mjs';
 
 const shots = path.resolve(siteFolder, '../web-test');
 let browser;
@@ -92,6 +94,15 @@ test('fills a phone screen sharply, keeps the browser\'s gestures off and logs t
     .dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })));
   assert.equal(menu, true, 'the context menu is refused');
   await game.page.screenshot({ path: path.join(shots, 'phone.png') });
+
+  // A turned or resized window, at another pixel density: the canvas follows.
+  await game.page.setViewport({ ...PHONE, width: 430, height: 932, deviceScaleFactor: 2 });
+  await waitFrames(game.page, 3);
+  const resized = await game.page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return [canvas.width, canvas.height];
+  });
+  assert.deepEqual(resized, [430 * 2, 932 * 2]);
   await game.context.close();
 });
 
@@ -212,25 +223,15 @@ test('level 1 by touch: tap to fly, pull back, let go; the flight is logged and 
   await game.context.close();
 });
 
-// A launch as the README's example script has it (tap to fly, pull back, let go), on the frames
-// after the splash where the level takes input on both the desktop and the page.
-const LAUNCH_SCRIPT = `# tap to fly, pull back, let go
-250 down 0.5 0.771
-251 up 0.5 0.771
-280 down 0.5 0.567
-290 move 0.5 0.75
-300 move 0.5 0.93
-301 up 0.5 0.93
-`;
 const desktopGame = process.env.LOFTWING_DESKTOP_GAME
   || ['build/test/loftwing', 'build/release/loftwing'].map((name) => path.resolve(siteFolder, '../..', name))
     .find((file) => fs.existsSync(file));
 
-// The flight goes the same way in both builds: the same frames for the launch and the crash, and a
-// trajectory equal to the last bit for most of the flight. What the scattered parts do after the
-// crash is chaotic, and the two builds' maths libraries (glibc's and emscripten's musl) round the
-// sines and arccosines of the flight model and of Bullet differently now and then: the settled
-// distances are reported side by side, not held to each other.
+// The flight goes the same way in both builds: the same frames for the launch and the crash, on a
+// trajectory equal to the last bit until the two builds' maths libraries (glibc's and emscripten's
+// musl) first round an arccosine or a sine of the flight model differently, a last-bit step. What
+// the scattered parts do after the crash is chaotic and magnifies such steps many times over: the
+// settled distances are reported side by side, not held to each other.
 test('an input script replays in the browser as on the desktop', { skip: !desktopGame && 'no desktop build' }, async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'loftwing-replay-'));
   fs.writeFileSync(path.join(folder, 'launch.txt'), LAUNCH_SCRIPT);
@@ -258,4 +259,36 @@ test('an input script replays in the browser as on the desktop', { skip: !deskto
   assert.equal(desktop.length, 3, desktop.join('\n'));
   assert.deepEqual(web.slice(0, 2), desktop.slice(0, 2), 'launched and crashed on the same frames');
   assert.ok(distance(web) > 0 && distance(desktop) > 0);
+});
+
+test('remote configuration comes over HTTPS through the browser, and a failing endpoint is a failure', async () => {
+  const trusted = makeCertificate();
+  const config = await serveHttps(trusted, {
+    '/config.json': [200, JSON.stringify({ fly_speed: '1.5', coins: 3 })],
+    '/broken': [500, '{}'],
+  });
+  // A server whose certificate the browser was not told to trust.
+  const stranger = await serveHttps(makeCertificate(), { '/config.json': [200, '{}'] });
+  const trusting = await launchBrowser([`--ignore-certificate-errors-spki-list=${trusted.spkiHash}`]);
+  const fetchWith = async (address) => {
+    const context = await trusting.createBrowserContext();
+    const game = await openPage(context, PHONE);
+    await game.page.goto(site.url(`?consent=accept&remote-config=${encodeURIComponent(address)}`));
+    const { line } = await game.waitForLine(/\[RemoteConfig\] (Remote configuration activated|Fetch failed)/);
+    await context.close();
+    return line;
+  };
+  try {
+    assert.match(await fetchWith(config.url('/config.json')), /activated with 2 values/);
+    const got = config.requests.find((request) => request.url === '/config.json');
+    assert.equal(got.method, 'GET');
+    assert.equal(got.headers['content-type'], undefined, 'a bodiless GET names no content type');
+    assert.match(await fetchWith(config.url('/broken')), /Fetch failed for unknown reason: status 500/);
+    assert.match(await fetchWith(stranger.url('/config.json')), /Fetch failed for unknown reason: the request failed/);
+    assert.equal(stranger.requests.length, 0, 'nothing was asked of the untrusted server');
+  } finally {
+    await trusting.close();
+    await config.close();
+    await stranger.close();
+  }
 });

@@ -1,7 +1,11 @@
 // What the browser tests and the benchmark share: the built page served from 127.0.0.1, Debian's
 // Chromium started headless through puppeteer-core, and the game's console lines to wait on.
+import { spawnSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
+import https from 'node:https';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -115,4 +119,39 @@ export async function hidePage(page) {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
     document.dispatchEvent(new Event('visibilitychange'));
   });
+}
+
+// A self-signed certificate for 127.0.0.1 (openssl), and the hash of its public key, which tells
+// Chromium to trust it (--ignore-certificate-errors-spki-list) and nothing else.
+export function makeCertificate() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'loftwing-cert-'));
+  const key = path.join(folder, 'key.pem');
+  const cert = path.join(folder, 'cert.pem');
+  const made = spawnSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-keyout', key,
+    '-out', cert, '-days', '2', '-subj', '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1'],
+  { encoding: 'utf8' });
+  if (made.status !== 0) throw new Error(`openssl: ${made.stderr}`);
+  const certificate = { key: fs.readFileSync(key), cert: fs.readFileSync(cert) };
+  fs.rmSync(folder, { recursive: true, force: true });
+  const spki = new crypto.X509Certificate(certificate.cert).publicKey.export({ type: 'spki', format: 'der' });
+  certificate.spkiHash = crypto.createHash('sha256').update(spki).digest('base64');
+  return certificate;
+}
+
+// An HTTPS server on 127.0.0.1 answering `routes` (path -> [status, body]) to any origin, keeping
+// the requests it got.
+export async function serveHttps(certificate, routes) {
+  const requests = [];
+  const server = https.createServer(certificate, (request, response) => {
+    requests.push({ method: request.method, url: request.url, headers: request.headers });
+    const [status, body] = routes[request.url] || [404, 'not found'];
+    response.writeHead(status, { 'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*' });
+    response.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    requests,
+    url: (name) => `https://127.0.0.1:${server.address().port}${name}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }

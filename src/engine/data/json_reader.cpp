@@ -1,10 +1,10 @@
 #include "engine/data/json_reader.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/json_read.h"
+#include "engine/data/number_format.h"
 
 namespace loftwing::engine {
 namespace {
@@ -13,12 +13,6 @@ using nlohmann::json;
 
 // Long strings in a failure line are cut: the line names the value, it does not quote the file.
 constexpr std::size_t kMaxQuotedLength = 40;
-
-std::string numberText(float value) {
-  std::array<char, 32> text{};
-  const auto printed = std::to_chars(text.data(), text.data() + text.size(), value);
-  return std::string(text.data(), printed.ptr);
-}
 
 std::string range(const std::string& min, const std::string& max) {
   return "[" + min + ", " + max + "]";
@@ -163,7 +157,7 @@ std::int64_t JsonReader::AsInt(std::int64_t min, std::int64_t max) const {
 }
 
 float JsonReader::AsFloat(float min, float max) const {
-  const std::string expected = "a number in " + range(numberText(min), numberText(max));
+  const std::string expected = "a number in " + range(FormatFloat(min), FormatFloat(max));
   if (!check(node_ != nullptr && node_->is_number(), expected))
     return min;
   const auto number = node_->get<double>();
