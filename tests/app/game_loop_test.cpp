@@ -24,7 +24,7 @@ class GameLoopTest : public GameSessionTest {
  protected:
   static constexpr float kFinishZ = 30.0f;
   // A short pull that lands the glider before the finish line.
-  static constexpr float kWeakPull = 0.66f;
+  static constexpr float kWeakPull = 0.68f;
 
   CoinAmount Coins() { return game::CoinManager::Instance()->GetCoinCount(); }
   int LastDistance() { return game::GameStatsManager::Instance()->LastFlightDistance(); }

@@ -42,8 +42,12 @@ constexpr int kStepsPerStage = PowerupModel::kUpgradesPerStage;
 
 glm::vec3 RandomUnitVector(engine::Random& random) {
   for (;;) {
-    const glm::vec3 candidate(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
-                              random.Range(-1.0f, 1.0f));
+    // One draw a statement: the order in which a call's arguments or an operator's operands are
+    // worked out differs between compilers, and a seeded crash must scatter alike in every build.
+    const float x = random.Range(-1.0f, 1.0f);
+    const float y = random.Range(-1.0f, 1.0f);
+    const float z = random.Range(-1.0f, 1.0f);
+    const glm::vec3 candidate(x, y, z);
     const float length = glm::length(candidate);
     if (length > 1e-3f && length <= 1.0f)
       return candidate / length;
@@ -374,10 +378,12 @@ void GliderController::ScatterParts() {
     // Tumbling pieces come to rest within a few seconds on the grass.
     body->setDrag(0.2f);
     body->setAngularDrag(0.8f);
-    body->AddForce(RandomUnitVector(random) * random.Range(5.0f, 15.0f),
-                   engine::ForceMode::Impulse);
-    body->AddTorque(RandomUnitVector(random) * random.Range(10.0f, 40.0f),
-                    engine::ForceMode::Impulse);
+    const glm::vec3 pushDirection = RandomUnitVector(random);
+    const float push = random.Range(5.0f, 15.0f);
+    const glm::vec3 spinAxis = RandomUnitVector(random);
+    const float spin = random.Range(10.0f, 40.0f);
+    body->AddForce(pushDirection * push, engine::ForceMode::Impulse);
+    body->AddTorque(spinAxis * spin, engine::ForceMode::Impulse);
   }
   // Every collider went with its part: the empty root stays where it was.
   if (engine::Rigidbody* root = flightBody_.get())

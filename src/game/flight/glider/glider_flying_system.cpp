@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
@@ -38,7 +39,7 @@ float GliderFlyingSystem::AngleOfAttack(const glm::vec3& forward, const glm::vec
   if (denominator < 1e-15f)
     return 0.0f;
   const float cosine = std::clamp(glm::dot(forward, direction) / denominator, -1.0f, 1.0f);
-  const float angle = std::acos(cosine) * kRadiansToDegrees;
+  const float angle = engine::PortableAcos(cosine) * kRadiansToDegrees;
   return glm::dot(right, glm::cross(forward, direction)) < 0.0f ? -angle : angle;
 }
 
@@ -49,8 +50,8 @@ float GliderFlyingSystem::Lift(const glm::vec3& forward, const glm::vec3& right,
   const float alpha = AngleOfAttack(forward, right, velocity);
   const float stall = std::abs(alpha) > settings.stallAngle ? 0.2f : 1.0f;
   const float forwardSpeed = glm::dot(forward, velocity);
-  const float lift =
-      stall * (std::sin(alpha * kDegreesToRadians) * (settings.liftCoefficient * forwardSpeed));
+  const float lift = stall * (engine::PortableSin(alpha * kDegreesToRadians) *
+                              (settings.liftCoefficient * forwardSpeed));
   return std::clamp(lift, -settings.maxLiftForce, settings.maxLiftForce);
 }
 

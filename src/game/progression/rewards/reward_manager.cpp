@@ -318,8 +318,10 @@ engine::Routine RewardManager::PurchaseCoinAnimation(CoinAmount amount, std::str
   float launchDelay = 0.2f;
   Flight* paying = flight.get();
   for (int i = 0; i < coins && target != nullptr; ++i) {
-    const glm::vec3 from = centre + glm::vec3(random.Range(-radiusSize, radiusSize),
-                                              random.Range(-radiusSize, radiusSize), 0.0f);
+    // Two statements, so that every compiler draws x first.
+    const float x = random.Range(-radiusSize, radiusSize);
+    const float y = random.Range(-radiusSize, radiusSize);
+    const glm::vec3 from = centre + glm::vec3(x, y, 0.0f);
     LaunchCoin(flight, from, MoveInArc(from, targetAt, WorldArc()), duration, launchDelay,
                [this, paying, perCoin] {
                  PlayCoinSound(false);
