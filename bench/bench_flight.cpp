@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/physics/terrain_collider.h"
 #include "engine/platform/backend.h"
 #include "game/flight/glider/glider_controller.h"
@@ -109,20 +111,33 @@ class FixedStepClock final : public engine::FrameSystem {
   int steps_ = 0;
 };
 
-struct BoxPart {
-  glm::vec3 size;
-  glm::vec3 position;  // relative to the glider's root
-  glm::quat rotation;
+// One collider of the glider's compound: a box of `size`, or a sphere of `radius` when that is
+// above zero.
+struct ShapePart {
+  glm::vec3 size{0.0f};
+  float radius = 0.0f;
+  glm::vec3 position{0.0f};  // relative to the glider's root
+  glm::quat rotation{1, 0, 0, 0};
+
+  float Volume() const {
+    return radius > 0.0f ? 4.0f / 3.0f * std::numbers::pi_v<float> * radius * radius * radius
+                         : size.x * size.y * size.z;
+  }
+  std::unique_ptr<btConvexInternalShape> Shape() const {
+    if (radius > 0.0f)
+      return std::make_unique<btSphereShape>(radius);
+    return std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f);
+  }
 };
 
-// What the raw world rebuilds: the course's ground and finish volume, the glider's boxes and its
-// state and values at the moment of launch.
+// What the raw world rebuilds: the course's ground and finish volume, the glider's boxes and
+// spheres and its state and values at the moment of launch.
 struct FlightStart {
   const engine::TerrainCollider* terrain = nullptr;
   glm::vec3 terrainPosition{0.0f};
   glm::vec3 finishSize{1.0f};
   glm::vec3 finishPosition{0.0f};
-  std::vector<BoxPart> parts;
+  std::vector<ShapePart> parts;
   glm::vec3 position{0.0f};
   glm::quat rotation{1, 0, 0, 0};
   glm::vec3 velocity{0.0f};
@@ -173,13 +188,13 @@ class RawFlight {
     auto compound = std::make_unique<btCompoundShape>();
     std::vector<float> masses;
     float total = 0.0f;
-    for (const BoxPart& part : start.parts)
-      total += part.size.x * part.size.y * part.size.z;
-    for (const BoxPart& part : start.parts) {
-      auto box = std::make_unique<btBoxShape>(Bt(part.size * 0.5f));
-      compound->addChildShape(btTransform(Bt(part.rotation), Bt(part.position)), box.get());
-      masses.push_back(part.size.x * part.size.y * part.size.z / total);
-      shapes_.push_back(std::move(box));
+    for (const ShapePart& part : start.parts)
+      total += part.Volume();
+    for (const ShapePart& part : start.parts) {
+      auto shape = part.Shape();
+      compound->addChildShape(btTransform(Bt(part.rotation), Bt(part.position)), shape.get());
+      masses.push_back(part.Volume() / total);
+      shapes_.push_back(std::move(shape));
     }
     btTransform principal;
     btVector3 inertia;
@@ -260,11 +275,20 @@ FlightStart Capture(engine::Runtime& runtime, game::GliderController& glider) {
   const engine::Transform& root = glider.transform();
   std::vector<engine::BoxCollider*> boxes;
   glider.gameObject().GetComponentsInChildren<engine::BoxCollider>(boxes);
-  for (const engine::BoxCollider* box : boxes) {
-    const engine::Transform& part = box->transform();
-    start.parts.push_back({box->size() * part.lossyScale(),
-                           root.InverseTransformPoint(part.position()),
-                           glm::inverse(root.rotation()) * part.rotation()});
+  const auto relative = [&root](const engine::Transform& part, ShapePart shape) {
+    shape.position = root.InverseTransformPoint(part.position());
+    shape.rotation = glm::inverse(root.rotation()) * part.rotation();
+    return shape;
+  };
+  for (const engine::BoxCollider* box : boxes)
+    start.parts.push_back(
+        relative(box->transform(), {.size = box->size() * box->transform().lossyScale()}));
+  std::vector<engine::SphereCollider*> spheres;
+  glider.gameObject().GetComponentsInChildren<engine::SphereCollider>(spheres);
+  for (const engine::SphereCollider* sphere : spheres) {
+    const glm::vec3 scale = glm::abs(sphere->transform().lossyScale());
+    const float radius = sphere->radius() * std::max({scale.x, scale.y, scale.z});
+    start.parts.push_back(relative(sphere->transform(), {.radius = radius}));
   }
   const engine::Rigidbody& body = *glider.flightBody();
   const game::GliderFlyingSystem& flight = *glider.GetGliderFlyingSystem();

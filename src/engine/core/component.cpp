@@ -24,6 +24,7 @@ void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled)
     return;
   enabled_ = enabled;
+  runtime().LiveSetChanged();
   if (!awoken_ || !gameObject_->activeInHierarchy())
     return;
   if (enabled) {
@@ -43,6 +44,7 @@ void Component::Activate() {
   // The creation step may have deactivated the object or disabled this component.
   if (enabled_ && !onEnableCalled_ && gameObject_->activeInHierarchy()) {
     onEnableCalled_ = true;
+    runtime().LiveSetChanged();
     GuardedCall([this] { OnEnable(); });
   }
 }
@@ -51,6 +53,7 @@ void Component::Deactivate() {
   if (!onEnableCalled_)
     return;
   onEnableCalled_ = false;
+  runtime().LiveSetChanged();
   GuardedCall([this] { OnDisable(); });
 }
 
@@ -69,6 +72,7 @@ void Component::TearDown() {
     return;
   destroyed_ = true;
   destroyRequested_ = true;
+  runtime().LiveSetChanged();
   Deactivate();
   runtime().routines().StopAll(*this);
   if (awoken_)

@@ -66,6 +66,7 @@ void GameObject::RefreshActiveInHierarchy() {
   if (nowActive == activeInHierarchy_)
     return;
   activeInHierarchy_ = nowActive;
+  runtime().LiveSetChanged();
   if (nowActive) {
     if (CanWake()) {
       WakeComponents();

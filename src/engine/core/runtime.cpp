@@ -74,7 +74,11 @@ void Runtime::ForEachSystem(Hook&& hook) {
 }
 
 void Runtime::CollectLiveComponents() {
+  if (collectedGeneration_ == liveGeneration_)
+    return;
+  collectedGeneration_ = liveGeneration_;
   live_.clear();
+  fixedLive_.clear();
   scenes_->ForEachLoadedScene([this](const Scene& scene) {
     for (const auto& object : scene.objects()) {
       if (!object->activeInHierarchy() || object->destroyRequested())
@@ -82,6 +86,9 @@ void Runtime::CollectLiveComponents() {
       for (const auto& component : object->components()) {
         if (component->isActiveAndEnabled() && !component->destroyRequested_) {
           live_.push_back(component.get());
+          // A started component without a FixedUpdate has nothing to do in a fixed step.
+          if (!component->started_ || !component->lacksFixedUpdate_)
+            fixedLive_.push_back(component.get());
         }
       }
     }
@@ -157,7 +164,7 @@ void Runtime::RunFixedSteps() {
     time_.fixedTime_ += time_.fixedDeltaTime_;
     time_.inFixedStep_ = true;
     CollectLiveComponents();
-    for (Component* component : live_) {
+    for (Component* component : fixedLive_) {
       if (!component->CallStartIfDue() || component->lacksFixedUpdate_)
         continue;
       if (component->isActiveAndEnabled() && !component->destroyRequested_) {
@@ -216,6 +223,7 @@ void Runtime::Destroy(GameObject& object) {
   if (object.destroyRequested_)
     return;
   object.destroyRequested_ = true;
+  LiveSetChanged();
   destroyObjects_.emplace_back(object);
 }
 
@@ -223,6 +231,7 @@ void Runtime::Destroy(Component& component) {
   if (component.destroyRequested_)
     return;
   component.destroyRequested_ = true;
+  LiveSetChanged();
   destroyComponents_.emplace_back(component);
 }
 

@@ -88,8 +88,10 @@ class Runtime {
   bool activationHeld() const { return activationHolds_ > 0; }
 
  private:
+  friend class Component;
   friend class GameObject;
   friend class Scene;
+  friend class SceneManager;
 
   // Disables every component of the objects, runs their destroy steps and marks the objects torn
   // down; their owners free them afterwards.
@@ -98,7 +100,11 @@ class Runtime {
   void InsertSystem(std::unique_ptr<FrameSystem> system);
   template <class Hook>
   void ForEachSystem(Hook&& hook);
+  // The live components in scene order, and those of them a fixed step visits (not started yet,
+  // or with a FixedUpdate). Rebuilt only after the live set changed: enabling, activation,
+  // destruction or a move between scenes, each of which calls LiveSetChanged.
   void CollectLiveComponents();
+  void LiveSetChanged() { ++liveGeneration_; }
   void RunFixedSteps();
   void RunDeferredDestroys();
   void QueueWake(GameObject& object);
@@ -121,6 +127,9 @@ class Runtime {
   Templates templates_;
 
   std::vector<Component*> live_;
+  std::vector<Component*> fixedLive_;
+  std::uint64_t liveGeneration_ = 0;
+  std::uint64_t collectedGeneration_ = ~std::uint64_t{0};
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<Ref<GameObject>> wakeQueue_;

@@ -49,6 +49,7 @@ void Scene::MoveSubtree(GameObject& root, Scene& target) {
     target.Adopt(object->scene_->Release(*object));
     object->scene_ = &target;
   }
+  target.runtime_->LiveSetChanged();
 }
 
 void Scene::Activate() {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "support/headless_test.h"
@@ -61,6 +63,49 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisabledComponentSk
   trace.clear();
   RunFrames(1);
   EXPECT_THAT(trace, ElementsAre("c:Start", "c:FixedUpdate", "c:Update", "c:LateUpdate"));
+}
+
+// Runs a change of the test's once, from its Update.
+class UpdateHook : public engine::Component {
+ public:
+  std::function<void()> once;
+  void Update() override {
+    if (std::function<void()> change = std::exchange(once, nullptr))
+      change();
+  }
+};
+
+TEST_F(LifecycleTest, ChangesMadeByAHookReachTheNextWalksOfTheFrame) {
+  GameObject& object = runtime().CreateObject("o");
+  auto& hook = object.AddComponent<UpdateHook>();
+  object.AddComponent<TraceComponent>(trace, "s");
+  auto& joining = object.AddComponent<TraceComponent>(trace, "j");
+  joining.setEnabled(false);
+  GameObject& other = runtime().CreateObject("other");
+  other.AddComponent<TraceComponent>(trace, "x");
+  RunFrames(2);
+
+  trace.clear();
+  hook.once = [&] {
+    joining.setEnabled(true);
+    other.SetActive(false);
+  };
+  RunFrames(2);
+  // The enabled component starts at the next fixed step; the deactivated object's components are
+  // left out from the moment they are switched off, in the walk under way too.
+  EXPECT_THAT(trace,
+              ElementsAre("s:FixedUpdate", "x:FixedUpdate", "j:OnEnable", "x:OnDisable", "s:Update",
+                          "s:LateUpdate", "s:FixedUpdate", "j:Start", "j:FixedUpdate", "s:Update",
+                          "j:Update", "s:LateUpdate", "j:LateUpdate"));
+
+  trace.clear();
+  hook.once = [&] { runtime().Destroy(joining); };
+  other.SetActive(true);
+  RunFrames(2);
+  EXPECT_THAT(trace, ElementsAre("x:OnEnable", "s:FixedUpdate", "j:FixedUpdate", "x:FixedUpdate",
+                                 "s:Update", "x:Update", "s:LateUpdate", "x:LateUpdate",
+                                 "j:OnDisable", "j:OnDestroy", "s:FixedUpdate", "x:FixedUpdate",
+                                 "s:Update", "x:Update", "s:LateUpdate", "x:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, TemplateTreeIsCompleteBeforeItsComponentsWake) {
