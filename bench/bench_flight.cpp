@@ -5,7 +5,9 @@
 //                            Bullet) against raw Bullet stepping the same course and glider with
 //                            the same forces applied directly, for the same simulated time
 //   allocations_per_step     heap allocations (operator new) in that fixed-step work while flying
-//   allocations_per_frame    heap allocations in whole frames of steady flight
+//   allocations_per_frame    heap allocations in whole frames of steady flight, from the second
+//                            flight on (the first fills the fonts' glyph and kerning caches with
+//                            the digits the speed and distance labels show)
 //   cpu_ms_per_frame_median  the whole frame of our code in flight (null renderer), and its p99
 //
 //   build/release/bench_flight [flights, 12]
@@ -361,8 +363,10 @@ class FlightRun {
           out.stepAllocations += clock_->allocations();
         }
         if (frame >= kSteadyAfter && !glider.IsCrashed()) {
-          out.steadyFrameAllocations += bench::gNewAllocations - before;
-          ++out.steadyFrames;
+          if (i > 0) {
+            out.steadyFrameAllocations += bench::gNewAllocations - before;
+            ++out.steadyFrames;
+          }
           out.frameMilliseconds.push_back(
               std::chrono::duration<double, std::milli>(end - start).count());
         }

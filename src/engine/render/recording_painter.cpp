@@ -7,7 +7,13 @@ namespace loftwing::engine {
 
 PaintCommand& RecordingPainter::Record(PaintCommand::Kind kind, const PaintRect& rect,
                                        const Color& color) {
-  PaintCommand& command = commands_.emplace_back();
+  if (recorded_ == commands_.size())
+    commands_.emplace_back();
+  PaintCommand& command = commands_[recorded_++];
+  std::string text = std::move(command.text);
+  text.clear();
+  command = PaintCommand{};
+  command.text = std::move(text);
   command.kind = kind;
   const glm::mat3& m = transform();
   const glm::vec2 corners[4] = {
@@ -55,12 +61,13 @@ void RecordingPainter::DrawText(const PaintRect& rect, std::span<const TextSpan>
 
 void RecordingPainter::FinishFrame() {
   lastFrame_.swap(commands_);
-  commands_.clear();
+  lastRecorded_ = recorded_;
+  recorded_ = 0;
   ResetState();
 }
 
 const PaintCommand* RecordingPainter::FindText(std::string_view fragment) const {
-  for (const PaintCommand& command : lastFrame_) {
+  for (const PaintCommand& command : lastFrame()) {
     if (command.kind == PaintCommand::Kind::Text &&
         command.text.find(fragment) != std::string::npos) {
       return &command;

@@ -3,6 +3,7 @@
 // tests can check what the screen would show (which texts, where, in which colour and clip). Text
 // is measured and laid out with the real fonts.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,8 @@ class RecordingPainter final : public PainterBase {
 
   // Ends the frame: its commands become lastFrame().
   void FinishFrame();
-  const std::vector<PaintCommand>& commands() const { return commands_; }
-  const std::vector<PaintCommand>& lastFrame() const { return lastFrame_; }
+  std::span<const PaintCommand> commands() const { return {commands_.data(), recorded_}; }
+  std::span<const PaintCommand> lastFrame() const { return {lastFrame_.data(), lastRecorded_}; }
   // The first text command of the last frame containing `fragment`, or nullptr.
   const PaintCommand* FindText(std::string_view fragment) const;
 
@@ -51,8 +52,12 @@ class RecordingPainter final : public PainterBase {
  private:
   PaintCommand& Record(PaintCommand::Kind kind, const PaintRect& rect, const Color& color);
 
+  // Both lists keep their commands (and their texts' storage) from frame to frame; only the first
+  // recorded_ and lastRecorded_ of them count.
   std::vector<PaintCommand> commands_;
   std::vector<PaintCommand> lastFrame_;
+  std::size_t recorded_ = 0;
+  std::size_t lastRecorded_ = 0;
 };
 
 }  // namespace loftwing::engine

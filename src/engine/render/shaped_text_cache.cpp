@@ -1,9 +1,12 @@
 #include "engine/render/shaped_text_cache.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace loftwing::engine {
 namespace {
+
+constexpr std::size_t kMaxSpare = 32;
 
 // FNV-1a, 64 bits on every target.
 class KeyHash {
@@ -82,19 +85,44 @@ void ShapedTextCache::Fill(Entry& entry, const Request& request) {
   entry.maxWidth = WidthKey(request);
 }
 
+ShapedTextCache::Entries::iterator ShapedTextCache::Insert(std::uint64_t key) {
+  if (spare_.empty())
+    return entries_.try_emplace(key).first;
+  Entries::node_type node = std::move(spare_.back());
+  spare_.pop_back();
+  node.key() = key;
+  return entries_.insert(std::move(node)).position;
+}
+
 ShapedTextCache::Slot ShapedTextCache::Acquire(const Request& request) {
-  auto [it, inserted] = entries_.try_emplace(HashOf(request));
+  const std::uint64_t key = HashOf(request);
+  auto it = entries_.find(key);
+  if (it != entries_.end() && Matches(it->second, request)) {
+    it->second.lastUsed = frame_;
+    return {it->second.shaped, false};
+  }
+  if (it == entries_.end())
+    it = Insert(key);
   Entry& entry = it->second;
   entry.lastUsed = frame_;
-  if (!inserted && Matches(entry, request))
-    return {entry.shaped, false};
   Fill(entry, request);
   ++misses_;
   return {entry.shaped, true};
 }
 
 void ShapedTextCache::EndFrame() {
-  std::erase_if(entries_, [this](const auto& item) { return item.second.lastUsed != frame_; });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const auto next = std::next(it);
+    if (it->second.lastUsed != frame_) {
+      // A screen that goes away leaves many; a few are enough for the texts that change.
+      if (spare_.size() < kMaxSpare) {
+        spare_.push_back(entries_.extract(it));
+      } else {
+        entries_.erase(it);
+      }
+    }
+    it = next;
+  }
   ++frame_;
 }
 

@@ -3,7 +3,9 @@
 // and advances, broken into lines. An entry is keyed by everything shaping depends on (the spans'
 // text and boundaries, the font, the size and, for wrapped text, the width); colour, alignment,
 // line spacing and position are applied when the text is placed, so changing them costs no
-// reshaping. Entries that no text asked for during a frame are dropped when it ends.
+// reshaping. Entries that no text asked for during a frame are dropped when it ends, and kept aside
+// for the next new text: a label whose text changes every frame reuses the storage of the entry
+// its old text left, and shapes without allocating.
 
 #include <cstdint>
 #include <span>
@@ -75,8 +77,13 @@ class ShapedTextCache {
   static bool Matches(const Entry& entry, const Request& request);
   static void Fill(Entry& entry, const Request& request);
 
+  using Entries = std::unordered_map<std::uint64_t, Entry>;
+  // The map's node for a new key: a spare one when there is one.
+  Entries::iterator Insert(std::uint64_t key);
+
   // By a 64-bit hash of the key; an entry whose key differs from the request's is shaped anew.
-  std::unordered_map<std::uint64_t, Entry> entries_;
+  Entries entries_;
+  std::vector<Entries::node_type> spare_;
   std::uint64_t frame_ = 0;
   std::uint64_t misses_ = 0;
 };

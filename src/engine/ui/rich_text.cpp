@@ -96,21 +96,25 @@ std::optional<Color> ParseRichTextColor(std::string_view value) {
   return std::nullopt;
 }
 
-std::vector<RichTextRun> ParseRichText(std::string_view text, Color color, float size, bool bold) {
-  std::vector<RichTextRun> runs;
+void ParseRichText(std::string_view text, Color color, float size, bool bold,
+                   std::vector<RichTextRun>& runs) {
   std::vector<std::pair<TagKind, Style>> open;  // each open tag with the style it replaced
   Style style{color, size, bold};
-  std::string pending;
-  auto flush = [&] {
-    if (pending.empty())
-      return;
-    if (!runs.empty() && runs.back().color == style.color && runs.back().size == style.size &&
-        runs.back().bold == style.bold) {
-      runs.back().text += pending;
-    } else {
-      runs.push_back({pending, style.color, style.size, style.bold});
+  std::size_t used = 0;
+  // A character joins the last run while the style is the same, or opens the next run.
+  auto append = [&](char c) {
+    RichTextRun* last = used > 0 ? &runs[used - 1] : nullptr;
+    if (last == nullptr || last->color != style.color || last->size != style.size ||
+        last->bold != style.bold) {
+      if (used == runs.size())
+        runs.emplace_back();
+      last = &runs[used++];
+      last->text.clear();
+      last->color = style.color;
+      last->size = style.size;
+      last->bold = style.bold;
     }
-    pending.clear();
+    last->text += c;
   };
   std::size_t i = 0;
   while (i < text.size()) {
@@ -120,7 +124,6 @@ std::vector<RichTextRun> ParseRichText(std::string_view text, Color color, float
       const bool matched =
           tag && (!tag->closing || (!open.empty() && open.back().first == tag->kind));
       if (matched) {
-        flush();
         if (tag->closing) {
           style = open.back().second;
           open.pop_back();
@@ -132,11 +135,10 @@ std::vector<RichTextRun> ParseRichText(std::string_view text, Color color, float
         continue;
       }
     }
-    pending += text[i];
+    append(text[i]);
     ++i;
   }
-  flush();
-  return runs;
+  runs.resize(used);
 }
 
 }  // namespace loftwing::engine

@@ -21,9 +21,11 @@ struct RichTextRun {
   bool operator==(const RichTextRun&) const = default;
 };
 
-// Splits `text` into runs of one style, starting from the label's own colour, size and weight.
-// Runs are never empty; an empty text gives no runs.
-std::vector<RichTextRun> ParseRichText(std::string_view text, Color color, float size, bool bold);
+// Splits `text` into `runs` of one style, starting from the label's own colour, size and weight.
+// Runs are never empty; an empty text gives no runs. The runs' storage is reused, so that a label
+// whose text changes every frame parses without allocating once its runs have grown to fit.
+void ParseRichText(std::string_view text, Color color, float size, bool bold,
+                   std::vector<RichTextRun>& runs);
 
 // "#RRGGBB", "#RRGGBBAA" or a colour name (aqua, black, blue, brown, cyan, darkblue, fuchsia,
 // green, grey, lightblue, lime, magenta, maroon, navy, olive, orange, purple, red, silver, teal,

@@ -39,13 +39,23 @@ const std::vector<RichTextRun>& Text::Runs() {
                          parsedFrom_->richText == richText;
   if (unchanged)
     return runs_;
-  parsedFrom_ = RunSource{text, color, fontSize, bold, richText};
+  // Assigned in place, as are the runs: a label counting up every frame keeps its storage.
+  RunSource& source = parsedFrom_ ? *parsedFrom_ : parsedFrom_.emplace();
+  source.text = text;
+  source.color = color;
+  source.fontSize = fontSize;
+  source.bold = bold;
+  source.richText = richText;
   if (!richText) {
-    runs_.clear();
-    if (!text.empty())
-      runs_.push_back({text, color, fontSize, bold});
+    runs_.resize(text.empty() ? 0 : 1);
+    if (!text.empty()) {
+      runs_.front().text = text;
+      runs_.front().color = color;
+      runs_.front().size = fontSize;
+      runs_.front().bold = bold;
+    }
   } else {
-    runs_ = ParseRichText(text, color, fontSize, bold);
+    ParseRichText(text, color, fontSize, bold, runs_);
   }
   return runs_;
 }

@@ -111,6 +111,29 @@ TEST_F(TextLayoutTest, AShapeNotUsedForAFrameIsForgotten) {
   EXPECT_EQ(layout_.shapeCount(), 2u);
 }
 
+TEST_F(TextLayoutTest, ALabelCountingEveryFrameIsShapedRightFromTheStorageItsOldTextLeft) {
+  Label label;
+  label.style.font = fonts_.Find(fonts::kBody);
+  label.style.size = 44.0f;
+  // Longer and shorter texts in turn, two spans, then one.
+  const std::vector<std::vector<std::string>> frames = {{"Distance flown ", "998 m"},
+                                                        {"Distance flown ", "999 m"},
+                                                        {"Distance ", "1.0K m"},
+                                                        {"Distance flown far ", "7 m"},
+                                                        {"", "8"},
+                                                        {"Distance flown ", "10 m"}};
+  for (const std::vector<std::string>& texts : frames) {
+    label.texts = texts;
+    label.colors.resize(texts.size(), HexColor(0xFFFFFF));
+    layout_.Layout(label.spans(), label.style, label.rect);
+    TextLayout fresh(fonts_);
+    fresh.Layout(label.spans(), label.style, label.rect);
+    ExpectSameGlyphs(layout_.glyphs(), fresh.glyphs(), texts.back());
+    layout_.EndFrame();
+  }
+  EXPECT_EQ(layout_.shapeCount(), frames.size());
+}
+
 std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};

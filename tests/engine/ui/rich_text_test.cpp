@@ -27,8 +27,11 @@ TEST(RichText, ParsesTheSubsetAndLeavesEverythingElseAsWritten) {
       {"1 < 2 <b>", {{"1 < 2 ", white, 44, false}}},
       {"", {}},
   };
+  // One list for every case, as a label reuses its own: nothing of a longer text stays behind.
+  std::vector<RichTextRun> runs;
   for (const Case& c : cases) {
-    EXPECT_EQ(ParseRichText(c.text, white, 44, false), c.runs) << c.text;
+    ParseRichText(c.text, white, 44, false, runs);
+    EXPECT_EQ(runs, c.runs) << c.text;
   }
   EXPECT_EQ(ParseRichTextColor("#3DA5FF"), HexColor(0x3DA5FF));
   EXPECT_FALSE(ParseRichTextColor("#3DA5F"));
