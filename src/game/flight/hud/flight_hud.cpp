@@ -24,8 +24,10 @@ namespace icons = widgets::icons;
 namespace fonts = engine::fonts;
 
 // Canvas units of the 1080 x 1920 reference screen, from its centre.
-constexpr float kPillY = 800.0f;
 constexpr glm::vec2 kPillSize{430.0f, 140.0f};
+// The pills hang from the top of the screen, clear of the lives and coins bar above them, on a
+// 9:16 screen as on a taller phone.
+constexpr float kPillY = -210.0f;
 constexpr float kDialDiameter = 108.0f;
 constexpr float kBarX = 470.0f;
 constexpr float kBarHeight = 760.0f;
@@ -40,6 +42,8 @@ engine::RectTransform& Pill(engine::Transform& parent, const char* name, glm::ve
   engine::Image& shadow = Decor(parent, name, center + glm::vec2(0.0f, -6.0f), kPillSize,
                                 engine::Color(0.0f, 0.0f, 0.0f, 0.12f), kPillSize.y * 0.5f);
   engine::RectTransform& root = *shadow.rectTransform();
+  root.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  root.SetAnchoredPosition(center + glm::vec2(0.0f, -6.0f));
   shadow.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
   Decor(root, "card", {0.0f, 6.0f}, kPillSize, kPill, kPillSize.y * 0.5f);
   return root;
