@@ -50,6 +50,10 @@ void GameManager::Awake() {
   }
 }
 
+void GameManager::OnDestroy() {
+  UnregisterFromStore(*this);
+}
+
 SaveMap GameManager::Save() {
   SaveMap map;
   map.Set("num_stars", NumStars)

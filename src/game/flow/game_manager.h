@@ -22,6 +22,7 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   static constexpr int kTargetFrameRate = 60;
 
   void Awake() override;
+  void OnDestroy() override;
 
   std::string SaveId() const override { return kSaveId; }
   SaveMap Save() override;

@@ -84,5 +84,16 @@ TEST_F(GameManagerTest, StartsFromTheSceneValuesAndKeepsItsCountersAcrossRuns) {
       << text;
 }
 
+TEST_F(GameManagerTest, ADestroyedManagerHandsItsCountersToTheNextWrite) {
+  GameManager& manager = Launch();
+  manager.NumStars = 9;
+  runtime().Destroy(manager.gameObject());
+  RunFrames(1);
+  runtime().SetPaused(true);
+  std::ifstream file(dataFolder() / "save.json");
+  const std::string text((std::istreambuf_iterator<char>(file)), {});
+  EXPECT_NE(text.find(R"("game_manager":{"num_stars":9,)"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace loftwing::testing
