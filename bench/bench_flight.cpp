@@ -12,9 +12,6 @@
 //
 //   build/release/bench_flight [flights, 12]
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -51,12 +48,14 @@
 #include "game/flight/input/player_controller.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
+#include "raw_bullet_world.h"
 
 namespace {
 
 namespace engine = loftwing::engine;
 namespace game = loftwing::game;
 using Clock = std::chrono::steady_clock;
+using bench::Bt;
 
 constexpr float kStep = engine::Time::kDefaultFixedDeltaTime;
 // Frames after the launch before a frame counts as steady flight (the camera blend and the
@@ -121,14 +120,13 @@ struct ShapePart {
   glm::vec3 position{0.0f};  // relative to the glider's root
   glm::quat rotation{1, 0, 0, 0};
 
-  float Volume() const {
-    return radius > 0.0f ? 4.0f / 3.0f * std::numbers::pi_v<float> * radius * radius * radius
-                         : size.x * size.y * size.z;
-  }
-  std::unique_ptr<btConvexInternalShape> Shape() const {
-    if (radius > 0.0f)
-      return std::make_unique<btSphereShape>(radius);
-    return std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f);
+  bench::CompoundChild Child() const {
+    const btTransform pose(Bt(rotation), Bt(position));
+    if (radius > 0.0f) {
+      return {std::make_unique<btSphereShape>(radius), pose,
+              4.0f / 3.0f * std::numbers::pi_v<float> * radius * radius * radius};
+    }
+    return {std::make_unique<btBoxShape>(Bt(size * 0.5f)), pose, size.x * size.y * size.z};
   }
 };
 
@@ -151,12 +149,6 @@ struct FlightStart {
   game::LiftSettings lift;
 };
 
-btVector3 Bt(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
-}
-btQuaternion Bt(const glm::quat& q) {
-  return {q.x, q.y, q.z, q.w};
-}
 glm::vec3 Glm(const btVector3& v) {
   return {v.x(), v.y(), v.z()};
 }
@@ -165,59 +157,21 @@ glm::vec3 Glm(const btVector3& v) {
 // lift, extra gravity, speed cap and damping each step.
 class RawFlight {
  public:
-  explicit RawFlight(const FlightStart& start)
-      : start_(start),
-        dispatcher_(&configuration_),
-        world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
-    world_.setGravity(btVector3(0, -9.81f, 0));
+  explicit RawFlight(const FlightStart& start) : start_(start) {
     const engine::TerrainCollider& terrain = *start.terrain;
-    heights_ = terrain.heights();
-    const auto [low, high] = std::minmax_element(heights_.begin(), heights_.end());
-    auto field = std::make_unique<btHeightfieldTerrainShape>(
-        terrain.samplesX(), terrain.samplesZ(), heights_.data(), *low, *high, 1, false);
-    field->setLocalScaling(
-        btVector3(terrain.size().x / static_cast<float>(terrain.samplesX() - 1), 1.0f,
-                  terrain.size().y / static_cast<float>(terrain.samplesZ() - 1)));
-    const glm::vec3 centre =
-        start.terrainPosition +
-        glm::vec3(terrain.size().x * 0.5f, (*low + *high) * 0.5f, terrain.size().y * 0.5f);
-    Add(std::move(field), 0.0f, btTransform(btQuaternion::getIdentity(), Bt(centre)));
-    btRigidBody* finish = Add(std::make_unique<btBoxShape>(Bt(start.finishSize * 0.5f)), 0.0f,
-                              btTransform(btQuaternion::getIdentity(), Bt(start.finishPosition)));
+    world_.AddTerrain(terrain.heights(), terrain.samplesX(), terrain.samplesZ(), terrain.size(),
+                      start.terrainPosition);
+    btRigidBody* finish =
+        world_.Add(std::make_unique<btBoxShape>(Bt(start.finishSize * 0.5f)), 0.0f,
+                   btTransform(btQuaternion::getIdentity(), Bt(start.finishPosition)));
     finish->setCollisionFlags(finish->getCollisionFlags() |
                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
-
-    auto compound = std::make_unique<btCompoundShape>();
-    std::vector<float> masses;
-    float total = 0.0f;
+    std::vector<bench::CompoundChild> children;
     for (const ShapePart& part : start.parts)
-      total += part.Volume();
-    for (const ShapePart& part : start.parts) {
-      auto shape = part.Shape();
-      compound->addChildShape(btTransform(Bt(part.rotation), Bt(part.position)), shape.get());
-      masses.push_back(part.Volume() / total);
-      shapes_.push_back(std::move(shape));
-    }
-    btTransform principal;
-    btVector3 inertia;
-    compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
-    for (int i = 0; i < compound->getNumChildShapes(); ++i)
-      compound->updateChildTransform(i, principal.inverse() * compound->getChildTransform(i));
-    const btTransform pose(Bt(start.rotation), Bt(start.position));
-    glider_ = Add(std::move(compound), start.mass, pose * principal, inertia * start.mass);
+      children.push_back(part.Child());
+    glider_ = world_.AddCompound(std::move(children), start.mass,
+                                 btTransform(Bt(start.rotation), Bt(start.position)));
     glider_->setLinearVelocity(Bt(start.velocity));
-    // The same sweep against tunnelling as the engine gives a body this fast for its thickness.
-    btVector3 boxLow;
-    btVector3 boxHigh;
-    glider_->getCollisionShape()->getAabb(btTransform::getIdentity(), boxLow, boxHigh);
-    const btVector3 half = (boxHigh - boxLow) * 0.5f;
-    glider_->setCcdMotionThreshold(half[half.minAxis()]);
-    glider_->setCcdSweptSphereRadius(half[half.minAxis()] * 0.5f);
-  }
-
-  ~RawFlight() {
-    for (auto& body : bodies_)
-      world_.removeRigidBody(body.get());
   }
 
   void Step() {
@@ -231,7 +185,7 @@ class RawFlight {
     glider_->applyCentralForce(Bt(up * lift) +
                                btVector3(0, -start_.mass * start_.pseudoGravity, 0));
     glider_->setLinearVelocity(Bt(game::GliderFlyingSystem::CapSpeed(velocity, start_.maxSpeed)));
-    world_.stepSimulation(kStep, 0, kStep);
+    world_.Step(kStep);
     glider_->setLinearVelocity(glider_->getLinearVelocity() *
                                std::max(0.0f, 1.0f - start_.drag * kStep));
     glider_->setAngularVelocity(glider_->getAngularVelocity() *
@@ -239,27 +193,8 @@ class RawFlight {
   }
 
  private:
-  btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, float mass, const btTransform& pose,
-                   btVector3 inertia = btVector3(0, 0, 0)) {
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
-    auto body = std::make_unique<btRigidBody>(info);
-    body->setWorldTransform(pose);
-    world_.addRigidBody(body.get());
-    btRigidBody* added = body.get();
-    shapes_.push_back(std::move(shape));
-    bodies_.push_back(std::move(body));
-    return added;
-  }
-
   FlightStart start_;
-  btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_;
-  btDbvtBroadphase broadphase_;
-  btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_;
-  std::vector<float> heights_;
-  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-  std::vector<std::unique_ptr<btRigidBody>> bodies_;
+  bench::RawBulletWorld world_;
   btRigidBody* glider_ = nullptr;
 };
 

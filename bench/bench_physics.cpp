@@ -9,9 +9,6 @@
 //
 //   build/release/bench_physics [steps per round, 1000] [rounds, 7]
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -20,7 +17,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,10 +30,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/terrain_collider.h"
+#include "raw_bullet_world.h"
 
 namespace {
 
 namespace engine = loftwing::engine;
+using bench::Bt;
 
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 25;
@@ -195,67 +193,23 @@ class EngineScene {
 
 // ----- Raw Bullet -----
 
-btVector3 Bt(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
-}
-btQuaternion Bt(const glm::quat& q) {
-  return {q.x, q.y, q.z, q.w};
-}
-
-void SetUpCcd(btRigidBody& body) {
-  btVector3 min;
-  btVector3 max;
-  body.getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
-  const btVector3 half = (max - min) * 0.5f;
-  body.setCcdMotionThreshold(half[half.minAxis()]);
-  body.setCcdSweptSphereRadius(half[half.minAxis()] * 0.5f);
-}
-
 class RawScene {
  public:
-  explicit RawScene(const Scene& scene)
-      : dispatcher_(&configuration_),
-        world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
-    world_.setGravity(btVector3(0, -9.81f, 0));
-    heights_ = scene.heights;
-    const auto [low, high] = std::minmax_element(heights_.begin(), heights_.end());
-    auto terrain = std::make_unique<btHeightfieldTerrainShape>(kSamples, kSamples, heights_.data(),
-                                                               *low, *high, 1, false);
-    const float cell = kTerrainSize / static_cast<float>(kSamples - 1);
-    terrain->setLocalScaling(btVector3(cell, 1, cell));
-    const btVector3 center =
-        Bt(scene.terrainOrigin) + btVector3(kTerrainSize / 2, (*low + *high) / 2, kTerrainSize / 2);
-    Add(std::move(terrain), 0.0f, btTransform(btQuaternion::getIdentity(), center));
-
-    auto compound = std::make_unique<btCompoundShape>();
-    std::vector<float> masses;
-    float total = 0;
-    for (const Part& part : scene.gliderParts)
-      total += part.size.x * part.size.y * part.size.z;
+  explicit RawScene(const Scene& scene) {
+    world_.AddTerrain(scene.heights, kSamples, kSamples, {kTerrainSize, kTerrainSize},
+                      scene.terrainOrigin);
+    std::vector<bench::CompoundChild> children;
     for (const Part& part : scene.gliderParts) {
-      auto box = std::make_unique<btBoxShape>(Bt(part.size * 0.5f));
-      compound->addChildShape(btTransform(btQuaternion::getIdentity(), Bt(part.position)),
-                              box.get());
-      masses.push_back(part.size.x * part.size.y * part.size.z / total);
-      shapes_.push_back(std::move(box));
+      children.push_back({std::make_unique<btBoxShape>(Bt(part.size * 0.5f)),
+                          btTransform(btQuaternion::getIdentity(), Bt(part.position)),
+                          part.size.x * part.size.y * part.size.z});
     }
-    btTransform principal;
-    btVector3 inertia;
-    compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
-    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-      compound->updateChildTransform(i, principal.inverse() * compound->getChildTransform(i));
-    }
-    const btTransform start(btQuaternion::getIdentity(), Bt(scene.gliderStart));
-    glider_ = Add(std::move(compound), scene.gliderMass, start * principal, inertia);
+    glider_ = world_.AddCompound(std::move(children), scene.gliderMass,
+                                 btTransform(btQuaternion::getIdentity(), Bt(scene.gliderStart)));
     glider_->setLinearVelocity(Bt(scene.gliderVelocity));
     for (const Part& part : scene.loose) {
-      Add(Shape(part), 1.0f, btTransform(Bt(Yaw(part.yawDegrees)), Bt(part.position)));
+      world_.Add(Shape(part), 1.0f, btTransform(Bt(Yaw(part.yawDegrees)), Bt(part.position)));
     }
-  }
-
-  ~RawScene() {
-    for (auto& object : objects_)
-      world_.removeRigidBody(object.get());
   }
 
   void Step(const Scene& scene, int index) {
@@ -264,11 +218,12 @@ class RawScene {
       glider_->applyCentralForce(Bt(scene.lift));
       glider_->applyTorque(Bt(scene.trim));
     }
-    world_.stepSimulation(kStep, 0, kStep);
+    world_.Step(kStep);
   }
 
   int Awake() const {
-    return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const auto& body) {
+    const auto& bodies = world_.bodies();
+    return static_cast<int>(std::count_if(bodies.begin(), bodies.end(), [](const auto& body) {
       return !body->isStaticOrKinematicObject() && body->isActive();
     }));
   }
@@ -287,35 +242,7 @@ class RawScene {
     return std::make_unique<btBoxShape>(Bt(part.size * 0.5f));
   }
 
-  // `unitInertia` overrides the shape's own inertia for one kilogram (a compound's principal one).
-  btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, float mass, const btTransform& pose,
-                   const std::optional<btVector3>& unitInertia = std::nullopt) {
-    btVector3 inertia(0, 0, 0);
-    if (unitInertia) {
-      inertia = *unitInertia * mass;
-    } else if (mass > 0) {
-      shape->calculateLocalInertia(mass, inertia);
-    }
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
-    auto body = std::make_unique<btRigidBody>(info);
-    body->setWorldTransform(pose);
-    if (mass > 0)
-      SetUpCcd(*body);
-    world_.addRigidBody(body.get());
-    btRigidBody* result = body.get();
-    shapes_.push_back(std::move(shape));
-    objects_.push_back(std::move(body));
-    return result;
-  }
-
-  btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_;
-  btDbvtBroadphase broadphase_;
-  btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_;
-  std::vector<float> heights_;
-  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-  std::vector<std::unique_ptr<btRigidBody>> objects_;
+  bench::RawBulletWorld world_;
   btRigidBody* glider_ = nullptr;
 };
 

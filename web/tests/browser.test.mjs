@@ -8,8 +8,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  DESKTOP_SIZE, PHONE, hidePage, launchBrowser, makeCertificate, openPage, serveHttps, serveSite,
-  siteFolder,
+  DESKTOP_SIZE, PHONE, desktopGame, hidePage, launchBrowser, makeCertificate, openPage, serveHttps,
+  serveSite, siteFolder,
 } from './harness.mjs';
 import { LAUNCH_SCRIPT } from './launch_script.mjs';
 
@@ -223,9 +223,6 @@ test('level 1 by touch: tap to fly, pull back, let go; the flight is logged and 
   await game.context.close();
 });
 
-const desktopGame = process.env.LOFTWING_DESKTOP_GAME
-  || ['build/test/loftwing', 'build/release/loftwing'].map((name) => path.resolve(siteFolder, '../..', name))
-    .find((file) => fs.existsSync(file));
 
 // A seeded script replays the same flight in both builds, to the last bit of every body: the same
 // frames for the launch, the crash and the settling, and the same distance.

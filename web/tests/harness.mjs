@@ -55,6 +55,11 @@ export async function serveSite(extraFiles = {}) {
   };
 }
 
+// The desktop game beside the page, for runs to compare with: the test build's or the release's.
+export const desktopGame = process.env.LOFTWING_DESKTOP_GAME
+  || ['build/test/loftwing', 'build/release/loftwing'].map((name) => path.resolve(siteFolder, '../..', name))
+    .find((file) => fs.existsSync(file));
+
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 export const DESKTOP_SIZE = { width: 540, height: 960, deviceScaleFactor: 1 };
 

@@ -3,12 +3,12 @@
 // 540x960 and a device pixel ratio of 1. (The script's window fractions fit this shape; the phone
 // viewport's screenshots come from the touch test, which places its touches from the layout lines.)
 //   web/tests/run screens          (writes build/web-screens/)
-// The desktop's come from build/release/loftwing under xvfb-run, when both are there.
+// The desktop's come from the desktop game (build/test's or build/release's) under xvfb-run.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { DESKTOP_SIZE, launchBrowser, openPage, serveSite, siteFolder } from './harness.mjs';
+import { DESKTOP_SIZE, desktopGame, launchBrowser, openPage, serveSite, siteFolder } from './harness.mjs';
 import { LAUNCH_SCRIPT } from './launch_script.mjs';
 
 const SHOTS = { pulled: 295, flight: 400, summary: 900, popup: 1000 };
@@ -47,9 +47,8 @@ try {
   await site.close();
 }
 
-const desktopGame = path.resolve(siteFolder, '../release/loftwing');
 const xvfb = spawnSync('sh', ['-c', 'command -v xvfb-run']).status === 0;
-if (fs.existsSync(desktopGame) && xvfb) {
+if (desktopGame && xvfb) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'loftwing-screens-'));
   fs.writeFileSync(path.join(work, 'launch.txt'), LAUNCH_SCRIPT);
   for (const [name, frame] of Object.entries(SHOTS)) {
@@ -62,5 +61,5 @@ if (fs.existsSync(desktopGame) && xvfb) {
   }
   fs.rmSync(work, { recursive: true, force: true });
 } else {
-  console.log('no desktop screenshots: build/release/loftwing or xvfb-run is missing');
+  console.log('no desktop screenshots: no desktop build, or xvfb-run is missing');
 }

@@ -24,7 +24,6 @@ void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled)
     return;
   enabled_ = enabled;
-  runtime().LiveSetChanged();
   if (!awoken_ || !gameObject_->activeInHierarchy())
     return;
   if (enabled) {
@@ -72,7 +71,6 @@ void Component::TearDown() {
     return;
   destroyed_ = true;
   destroyRequested_ = true;
-  runtime().LiveSetChanged();
   Deactivate();
   runtime().routines().StopAll(*this);
   if (awoken_)

@@ -66,7 +66,6 @@ void GameObject::RefreshActiveInHierarchy() {
   if (nowActive == activeInHierarchy_)
     return;
   activeInHierarchy_ = nowActive;
-  runtime().LiveSetChanged();
   if (nowActive) {
     if (CanWake()) {
       WakeComponents();

@@ -91,7 +91,6 @@ class Runtime {
   friend class Component;
   friend class GameObject;
   friend class Scene;
-  friend class SceneManager;
 
   // Disables every component of the objects, runs their destroy steps and marks the objects torn
   // down; their owners free them afterwards.
@@ -101,8 +100,9 @@ class Runtime {
   template <class Hook>
   void ForEachSystem(Hook&& hook);
   // The live components in scene order, and those of them a fixed step visits (not started yet,
-  // or with a FixedUpdate). Rebuilt only after the live set changed: enabling, activation,
-  // destruction or a move between scenes, each of which calls LiveSetChanged.
+  // or with a FixedUpdate). Rebuilt only after LiveSetChanged: a component is live only between
+  // its enable and disable steps (which every enabling, activation and teardown goes through), so
+  // those, the two destroy requests and a move between scenes are all that call it.
   void CollectLiveComponents();
   void LiveSetChanged() { ++liveGeneration_; }
   void RunFixedSteps();

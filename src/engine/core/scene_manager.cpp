@@ -85,7 +85,6 @@ void SceneManager::Switch(std::unique_ptr<Scene> scene) {
   scenes_.clear();
   active_ = scene.get();
   scenes_.push_back(std::move(scene));
-  runtime_.LiveSetChanged();
   for (auto& unloaded : old)
     unloaded->DestroyAll();
   old.clear();
