@@ -225,7 +225,8 @@ void BodySync::ApplyForces(PhysicsBody& body, Rigidbody& rigidbody, float dt) {
           ToBullet(angular(ForceMode::Acceleration) * dt + angular(ForceMode::VelocityChange));
       bt.activate(true);
       bt.setLinearVelocity(bt.getLinearVelocity() + ToBullet(dv));
-      bt.setAngularVelocity(bt.getAngularVelocity() + dw);
+      bt.setAngularVelocity(
+          CappedSpin(bt.getAngularVelocity() + dw, rigidbody.maxAngularVelocity_));
     }
     sum = {};
   }
@@ -244,8 +245,10 @@ void BodySync::AfterStep(float dt) {
     btRigidBody& bt = *body.rigid();
     if (bt.isActive()) {
       bt.setLinearVelocity(bt.getLinearVelocity() * std::max(0.0f, 1.0f - rigidbody.drag_ * dt));
-      bt.setAngularVelocity(bt.getAngularVelocity() *
-                            std::max(0.0f, 1.0f - rigidbody.angularDrag_ * dt));
+      // Contacts in the step may have spun it beyond the cap.
+      bt.setAngularVelocity(
+          CappedSpin(bt.getAngularVelocity() * std::max(0.0f, 1.0f - rigidbody.angularDrag_ * dt),
+                     rigidbody.maxAngularVelocity_));
     }
     writeOrder_.emplace_back(Depth(rigidbody.transform()), body.handle.index);
   };

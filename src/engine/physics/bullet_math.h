@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between the engine's glm values and Bullet's. Both read the same left-handed numbers
-// (rotation about +y turns +z towards +x), so the conversions only copy.
+// (rotation about +y turns +z towards +x), so the conversions only copy. Also the cap on a body's
+// spin, shared by the rigid body's setter and the step.
 
 #include <LinearMath/btTransform.h>
 
@@ -23,6 +24,12 @@ inline glm::quat ToGlm(const btQuaternion& q) {
 }
 inline btTransform ToBullet(const glm::vec3& position, const glm::quat& rotation) {
   return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+// `w` shortened to `most` when longer, same direction.
+inline btVector3 CappedSpin(const btVector3& w, float most) {
+  const btScalar length2 = w.length2();
+  return length2 > most * most ? w * (most / btSqrt(length2)) : w;
 }
 
 }  // namespace loftwing::engine

@@ -7,6 +7,8 @@
 //   Impulse         dv = J / m            dw = inverse(I) * L
 //   Acceleration    dv = a * dt           dw = alpha * dt       (mass and inertia ignored)
 //   VelocityChange  dv = d                dw = d                (mass and inertia ignored)
+// The new angular velocity is then capped at the body's maxAngularVelocity (7 rad/s by default):
+// an impulse torque that would spin a light body faster turns it at the cap, about the same axis.
 
 #include <cstdint>
 

@@ -84,12 +84,13 @@ glm::vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(const glm::vec3& angularVelocity) {
+  const btVector3 capped = CappedSpin(ToBullet(angularVelocity), maxAngularVelocity_);
   const PhysicsBody* b = body();
   if (b == nullptr) {
-    angularVelocity_ = angularVelocity;
+    angularVelocity_ = ToGlm(capped);
     return;
   }
-  b->rigid()->setAngularVelocity(ToBullet(angularVelocity));
+  b->rigid()->setAngularVelocity(capped);
   b->rigid()->activate(true);
 }
 

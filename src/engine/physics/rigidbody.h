@@ -10,6 +10,11 @@
 //   v <- v * max(0, 1 - drag * dt)        w <- w * max(0, 1 - angularDrag * dt)
 // Bullet's damping stays off (its formula differs).
 //
+// A body's spin is capped at maxAngularVelocity (7 rad/s unless set, as mobile engines do): a hard
+// knock or a large impulse torque on a light piece would otherwise send it whirling at hundreds of
+// radians a second and rolling off across the ground. The cap holds when the summed forces act,
+// after damping and on setAngularVelocity.
+//
 // A kinematic body is not moved by forces or contacts; it follows its transform and pushes dynamic
 // bodies. A body at rest may sleep: its velocities then read zero, and forces, velocity writes,
 // moving its transform and contacts with moving bodies wake it. A disabled body leaves the world
@@ -41,6 +46,10 @@ class Rigidbody final : public Component {
   void setUseGravity(bool use);
   bool isKinematic() const { return isKinematic_; }
   void setIsKinematic(bool kinematic);
+  static constexpr float kDefaultMaxAngularVelocity = 7.0f;
+  // Most angular speed, rad/s; below 0 reads as 0.
+  float maxAngularVelocity() const { return maxAngularVelocity_; }
+  void setMaxAngularVelocity(float speed) { maxAngularVelocity_ = speed < 0.0f ? 0.0f : speed; }
 
   // Velocity of the centre of mass in m/s, and angular velocity in rad/s, both in world axes.
   glm::vec3 velocity() const;
@@ -98,6 +107,7 @@ class Rigidbody final : public Component {
   glm::vec3 inertiaOverride_{0.0f};
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
+  float maxAngularVelocity_ = kDefaultMaxAngularVelocity;
   bool useGravity_ = true;
   bool isKinematic_ = false;
   // Velocities given before the body is in the world.

@@ -27,6 +27,8 @@ class ForceTest : public PhysicsTest {
     body_->setMass(kMass);
     body_->setUseGravity(false);
     body_->setAngularDrag(0.0f);
+    // The hand-worked spins go beyond the default cap, which has a test of its own.
+    body_->setMaxAngularVelocity(100.0f);
   }
 
   // Principal moments of the box, about its local axes.
@@ -117,6 +119,39 @@ TEST_F(ForceTest, APointMovesAtItsPointVelocity) {
   Steps(1);
   const glm::vec3 moved = body_->transform().TransformPoint(tipLocal) - tip;
   ExpectNear(moved / kStep, v + glm::cross(w, tip - com), 0.02f, "tip's track");
+}
+
+TEST_F(ForceTest, SpinStopsAtTheBodysMostAngularSpeedAboutTheSameAxis) {
+  EXPECT_FLOAT_EQ(Body("fresh", {10, 0, 0}).maxAngularVelocity(), 7.0f);
+  const glm::vec3 axis = body_->transform().rotation() * glm::vec3(0, 0, 1);
+  struct Case {
+    const char* name;
+    float most;
+    // An impulse torque about the body's z (moment 5/6 kg m^2: 1.2 rad/s per N m s) or, when
+    // `set` is not zero, that angular speed about it given straight.
+    float impulse;
+    float set;
+    float speed;
+  };
+  const Case cases[] = {
+      {"under the cap", 7.0f, 5.0f, 0.0f, 6.0f},
+      {"an impulse beyond it", 7.0f, 10.0f, 0.0f, 7.0f},
+      {"a raised cap", 20.0f, 10.0f, 0.0f, 12.0f},
+      {"given straight", 20.0f, 0.0f, 30.0f, 20.0f},
+      {"a cap below zero holds it still", -1.0f, 10.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    body_->setAngularVelocity(glm::vec3(0.0f));
+    body_->setMaxAngularVelocity(c.most);
+    if (c.set != 0.0f) {
+      body_->setAngularVelocity(axis * c.set);
+      ExpectNear(body_->angularVelocity(), axis * c.speed, 1e-4f, c.name);
+    } else {
+      body_->AddTorque(axis * c.impulse, ForceMode::Impulse);
+    }
+    Steps(1);
+    ExpectNear(body_->angularVelocity(), axis * c.speed, 2e-3f, c.name);
+  }
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ TEST_F(PhysicsTest, EachForceAndTorqueModeGivesItsVelocityChange) {
   for (const Case& c : cases) {
     Rigidbody& body = Body(c.name, {x += 3.0f, 0, 0}, 2.0f);
     body.setUseGravity(false);
+    // Beyond the default spin cap, which has a test of its own.
+    body.setMaxAngularVelocity(100.0f);
     auto& pusher = body.gameObject().AddComponent<Pusher>();
     pusher.linear = c.linear;
     pusher.mode = c.mode;

@@ -71,6 +71,15 @@ const game::EventParam* FlightEvents::Last(const std::string& name) const {
 }
 
 void FlightTest::StartLevel(bool start, int levelIndex, int gliderSteps, int slingStages) {
+  BuildLevelScreen(levelIndex, gliderSteps, slingStages);
+  if (HasFatalFailure())
+    return;
+  RunFrames(1);
+  if (start)
+    SendLevelStarted();
+}
+
+void FlightTest::BuildLevelScreen(int levelIndex, int gliderSteps, int slingStages) {
   if (levels == nullptr)
     LoadGame();
   if (screen != nullptr) {
@@ -87,9 +96,6 @@ void FlightTest::StartLevel(bool start, int levelIndex, int gliderSteps, int sli
   ASSERT_NE(level, nullptr);
   screen = game::InstantiateLevelScreen(runtime(), *level, nullptr);
   ASSERT_NE(screen, nullptr);
-  RunFrames(1);
-  if (start)
-    SendLevelStarted();
 }
 
 void FlightTest::LoadGame() {

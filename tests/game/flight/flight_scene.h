@@ -57,6 +57,8 @@ class FlightTest : public HeadlessTest {
   // Loads the game scene (once) and builds a new screen of the level at `levelIndex` (zero-based)
   // after the powerup counts are set; LEVEL_STARTED when `start`.
   void StartLevel(bool start = true, int levelIndex = 0, int gliderSteps = 1, int slingStages = 0);
+  // StartLevel's screen, built and not yet started: no frame has run on it.
+  void BuildLevelScreen(int levelIndex = 0, int gliderSteps = 1, int slingStages = 0);
   std::vector<std::string> OpenParts() const;
   void SendLevelStarted();
   void LoadGame();

@@ -51,32 +51,45 @@ class SteeringTest : public FlightTest {
 };
 
 TEST_F(SteeringTest, TheStickIsOffUntilLaunchAndTouchesOnItReachTheTouchLayer) {
-  StartLevel();
-  auto& probe = runtime().CreateObject("Probe").AddComponent<TouchProbe>();
-  EXPECT_FALSE(stick().IsJoystickEnabled());
-  EXPECT_FALSE(stick().base()->gameObject().activeSelf());
-  input().PointerDown(0, stickCentre());
-  RunFrames(1);
-  EXPECT_EQ(probe.downs, 1);
-  EXPECT_FALSE(stick().IsHeld());
-  LiftFinger();
+  using Kind = engine::Joystick::Kind;
+  // A fixed base is in view all along; a floating one only while a finger holds the stick.
+  for (const Kind kind : {Kind::Fixed, Kind::Floating}) {
+    SCOPED_TRACE(kind == Kind::Fixed ? "fixed" : "floating");
+    const bool fixed = kind == Kind::Fixed;
+    BuildLevelScreen();
+    stick().kind = kind;
+    RunFrames(1);
+    SendLevelStarted();
+    auto& probe = runtime().CreateObject("Probe").AddComponent<TouchProbe>();
+    EXPECT_FALSE(stick().IsJoystickEnabled());
+    EXPECT_EQ(stick().base()->gameObject().activeSelf(), fixed) << "before launch";
+    input().PointerDown(0, stickCentre());
+    RunFrames(1);
+    EXPECT_EQ(probe.downs, 1);
+    EXPECT_FALSE(stick().IsHeld());
+    EXPECT_EQ(stick().base()->gameObject().activeSelf(), fixed) << "a touch before launch";
+    LiftFinger();
 
-  Launch();  // the pull is the touch layer's second touch
-  EXPECT_TRUE(stick().IsJoystickEnabled());
-  EXPECT_TRUE(stick().base()->gameObject().activeSelf());
-  input().PointerDown(0, stickCentre());
-  RunFrames(1);
-  EXPECT_TRUE(stick().IsHeld());
-  EXPECT_EQ(probe.downs, 2);
-  LiftFinger();
-
-  game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_FAILED,
-                                   game::EventParam());
-  EXPECT_FALSE(stick().IsJoystickEnabled());
-  input().PointerDown(0, stickCentre());
-  RunFrames(1);
-  EXPECT_FALSE(stick().IsHeld());
-  EXPECT_EQ(probe.downs, 3);
+    Launch();  // the pull is the touch layer's second touch
+    EXPECT_TRUE(stick().IsJoystickEnabled());
+    EXPECT_EQ(stick().base()->gameObject().activeSelf(), fixed) << "launched, untouched";
+    input().PointerDown(0, stickCentre());
+    RunFrames(1);
+    EXPECT_TRUE(stick().IsHeld());
+    EXPECT_TRUE(stick().base()->gameObject().activeSelf()) << "held";
+    EXPECT_EQ(probe.downs, 2);
+    game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_FAILED,
+                                     game::EventParam());
+    EXPECT_FALSE(stick().IsJoystickEnabled());
+    EXPECT_EQ(stick().base()->gameObject().activeSelf(), fixed) << "the level failed";
+    LiftFinger();
+    input().PointerDown(0, stickCentre());
+    RunFrames(1);
+    EXPECT_FALSE(stick().IsHeld());
+    EXPECT_EQ(probe.downs, 3);
+    LiftFinger();
+    runtime().Destroy(probe.gameObject());
+  }
 }
 
 TEST_F(SteeringTest, AHeldStickSteersAndLettingGoCentresTheCommands) {

@@ -375,9 +375,6 @@ void GliderController::ScatterParts() {
       body = &object.AddComponent<engine::Rigidbody>();
     body->setMass(1.0f);
     body->setUseGravity(true);
-    // Tumbling pieces come to rest within a few seconds on the grass.
-    body->setDrag(0.2f);
-    body->setAngularDrag(0.8f);
     const glm::vec3 pushDirection = RandomUnitVector(random);
     const float push = random.Range(5.0f, 15.0f);
     const glm::vec3 spinAxis = RandomUnitVector(random);

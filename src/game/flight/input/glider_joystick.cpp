@@ -25,10 +25,12 @@ void GliderJoystick::SetEnabled(bool enabled) {
   isJoystickEnabled_ = enabled;
   if (engine::Image* area = image_.get())
     area->raycastTarget = enabled;
-  if (!enabled)
-    held_ = false;
-  // Off, the stick is not shown at all; on, a fixed base waits where it is.
-  ShowBase(enabled && kind == Kind::Fixed);
+  if (enabled)
+    return;
+  held_ = false;
+  // A fixed base stays in view, before launch too; the others show only under a finger.
+  if (kind != Kind::Fixed)
+    ShowBase(false);
 }
 
 void GliderJoystick::OnGliderLaunched(const EventParam&) {

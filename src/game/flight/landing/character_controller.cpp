@@ -1,6 +1,7 @@
 #include "game/flight/landing/character_controller.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/collision.h"
 #include "game/flight/glider/glider_controller.h"
 #include "game/flight/landing/ragdoll.h"
@@ -14,16 +15,16 @@ namespace {
 constexpr const char* kPilotObject = "Pilot";
 }
 
-bool CharacterController::FitPilot(GliderController& glider) {
+CharacterController* CharacterController::FitPilot(GliderController& glider) {
   GliderPart* body = glider.GetBodyPart();
   engine::Transform* pilot = body != nullptr ? body->transform().Find(kPilotObject) : nullptr;
   if (pilot == nullptr || pilot->gameObject().GetComponent<CharacterController>() != nullptr)
-    return false;
+    return nullptr;
   if (!Ragdoll::Rig(pilot->gameObject()))
-    return false;
+    return nullptr;
   auto& figure = pilot->gameObject().AddComponent<CharacterController>();
   figure.ragdollAnimator = pilot->gameObject().GetComponent<Ragdoll>();
-  return true;
+  return &figure;
 }
 
 void CharacterController::Awake() {
@@ -49,12 +50,21 @@ void PilotFitter::Awake() {
   if (screen != nullptr)
     screen->gameObject().GetComponentsInChildren(gliders, true);
   for (GliderController* glider : gliders)
-    CharacterController::FitPilot(*glider);
+    Fit(*glider);
+}
+
+void PilotFitter::Fit(GliderController& glider) {
+  if (CharacterController* figure = CharacterController::FitPilot(glider))
+    pilot_ = figure;
 }
 
 void PilotFitter::OnGliderRespawned(const EventParam& param) {
+  // Still in its cockpit, the old figure went with its glider; out of it, it lies on the field.
+  CharacterController* old = pilot_.get();
+  if (old != nullptr && old->hasCollidedWithPlane)
+    runtime().Destroy(old->gameObject());
   if (GliderController* glider = param.paramGliderController.get())
-    CharacterController::FitPilot(*glider);
+    Fit(*glider);
 }
 
 }  // namespace loftwing::game

@@ -18,8 +18,9 @@ class Ragdoll;
 
 class CharacterController : public engine::Component {
  public:
-  // The figure is the object "Pilot" of the glider's body part; false when it has none.
-  static bool FitPilot(GliderController& glider);
+  // The figure is the object "Pilot" of the glider's body part; none when it has none or was
+  // fitted already.
+  static CharacterController* FitPilot(GliderController& glider);
 
   void Awake() override;
   // Any bone's collision.
@@ -31,15 +32,17 @@ class CharacterController : public engine::Component {
 };
 
 // Fits the pilot of every glider a level screen gets: those it was built with, and the fresh one a
-// play-on brings.
+// play-on brings, which also clears away the figure that fell out of the old one.
 class PilotFitter : public engine::Component {
  public:
   void Awake() override;
 
  private:
+  void Fit(GliderController& glider);
   void OnGliderRespawned(const EventParam& param);
 
   EventSubscriptions subscriptions_;
+  engine::Ref<CharacterController> pilot_;
 };
 
 }  // namespace loftwing::game

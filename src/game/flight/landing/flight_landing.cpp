@@ -115,6 +115,7 @@ void RegisterFlightLandingTemplate(engine::Templates& templates) {
         flags.flag = &BuildFlag(context.scene, root.transform());
         // The ground, not the scattered glider lying on it.
         flags.flagGroundMask = ~engine::LayerBit(kGliderLayer);
+        root.AddComponent<PilotFitter>();
         root.AddComponent<LayoutReport>();
         root.AddComponent<FlightReport>();
         BuildSummary(context.runtime, root.transform());

@@ -1,7 +1,7 @@
 #pragma once
 // The edges of a flight on a level screen, and the popup that starts it:
 // - the "FlightLanding" template, built under the level screen: the flag and its controller, the
-//   flight summary canvas and the layout report;
+//   flight summary canvas, the layout report and the fitter of the gliders' pilots;
 // - BuildGameFlowPopup, the "tap to fly" and back controls, for the scene's popup canvas.
 
 #include "engine/core/fwd.h"
