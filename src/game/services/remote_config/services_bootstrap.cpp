@@ -9,17 +9,17 @@
 namespace loftwing::game {
 
 bool ServicesBootstrap::ServicesReady() {
-  const ServicesBootstrap* bootstrap = Instance();
-  return bootstrap != nullptr && bootstrap->IsInitialized();
+  // Only a registered bootstrap can be ready: no search and no warning when there is none.
+  return Exists() && Instance()->IsInitialized();
 }
 
 void ServicesBootstrap::Awake() {
-  if (instance_.alive() && instance_.get() != this) {
+  // A second bootstrap (one in a later scene) goes quietly; the first keeps running.
+  if (Exists() && Instance() != this) {
     runtime().Destroy(gameObject());
     return;
   }
-  instance_ = this;
-  runtime().scenes().DontDestroyOnLoad(gameObject());
+  SetInstance();
   if (!family)
     family = std::make_unique<LocalServicesFamily>();
   engine::Ref<ServicesBootstrap> self(this);

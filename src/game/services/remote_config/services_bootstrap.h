@@ -7,18 +7,16 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
 #include "engine/ui/ui_event.h"
+#include "game/framework/singletons/singleton_component.h"
 #include "game/services/remote_config/services_family.h"
 
 namespace loftwing::game {
 
-class ServicesBootstrap : public engine::Component {
+class ServicesBootstrap : public SingletonComponent<ServicesBootstrap> {
  public:
   static constexpr const char* kTag = "ServicesBootstrap";
 
-  static ServicesBootstrap* Instance() { return instance_.get(); }
   static engine::UiEvent<>& OnServicesInitialized() { return onServicesInitialized_; }
   // Whether the registered bootstrap found the services ready.
   static bool ServicesReady();
@@ -33,7 +31,6 @@ class ServicesBootstrap : public engine::Component {
  private:
   void HandleDependencyStatus(DependencyStatus status);
 
-  static inline engine::Ref<ServicesBootstrap> instance_;
   static inline engine::UiEvent<> onServicesInitialized_;
   bool isInitialized_ = false;
 };
