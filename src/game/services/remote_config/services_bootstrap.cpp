@@ -41,15 +41,10 @@ void ServicesBootstrap::HandleDependencyStatus(DependencyStatus status) {
 }
 
 void ServicesReadyWait::Start(std::function<void()> ready) {
-  if (listener_ == 0)
-    listener_ = ServicesBootstrap::OnServicesInitialized().AddListener(ready);
+  if (!listener_.connected())
+    listener_ = ServicesBootstrap::OnServicesInitialized().Connect(ready);
   if (ServicesBootstrap::ServicesReady())
     ready();
-}
-
-void ServicesReadyWait::Stop() {
-  ServicesBootstrap::OnServicesInitialized().RemoveListener(listener_);
-  listener_ = 0;
 }
 
 }  // namespace loftwing::game

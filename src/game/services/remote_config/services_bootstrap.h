@@ -3,7 +3,6 @@
 // it on OnServicesInitialized. The event is raised once and not replayed: a listener that comes
 // later reads IsInitialized instead.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -40,15 +39,12 @@ class ServicesBootstrap : public SingletonComponent<ServicesBootstrap> {
 class ServicesReadyWait {
  public:
   ServicesReadyWait() = default;
-  ServicesReadyWait(const ServicesReadyWait&) = delete;
-  ServicesReadyWait& operator=(const ServicesReadyWait&) = delete;
-  ~ServicesReadyWait() { Stop(); }
 
   void Start(std::function<void()> ready);
-  void Stop();
+  void Stop() { listener_.Reset(); }
 
  private:
-  std::uint32_t listener_ = 0;
+  engine::UiConnection listener_;
 };
 
 }  // namespace loftwing::game
