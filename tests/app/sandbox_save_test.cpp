@@ -33,7 +33,8 @@ TEST_F(SandboxSaveTest, ARunWithoutTheProgressManagersLeavesTheirProgressInTheFi
 
   const auto file = engine::ReadTextFile(dataFolder() / "save.json");
   ASSERT_TRUE(file);
-  EXPECT_EQ(file.value().rfind("{" + levels + "," + powerups + ",", 0), 0u) << file.value();
+  EXPECT_EQ(file.value().rfind(R"({"format_version":1,)" + levels + "," + powerups + ",", 0), 0u)
+      << file.value();
   EXPECT_NE(file.value().find("\"sound_manager\":{"), std::string::npos);
 }
 

@@ -5,6 +5,17 @@
 #include "engine/core/runtime.h"
 
 namespace loftwing::engine {
+namespace {
+
+// Lifecycle steps also run outside a frame (an object made or activated by code driving the
+// runtime), and what they call may look its managers up statically: they run in their runtime.
+template <class Hook>
+void RunHook(const Component& component, Hook&& hook) {
+  const Runtime::Scope scope(component.runtime());
+  GuardedCall(std::forward<Hook>(hook));
+}
+
+}  // namespace
 
 Component::~Component() = default;
 
@@ -38,13 +49,13 @@ void Component::Activate() {
     return;
   if (!awoken_) {
     awoken_ = true;
-    GuardedCall([this] { Awake(); });
+    RunHook(*this, [this] { Awake(); });
   }
   // The creation step may have deactivated the object or disabled this component.
   if (enabled_ && !onEnableCalled_ && gameObject_->activeInHierarchy()) {
     onEnableCalled_ = true;
     runtime().LiveSetChanged();
-    GuardedCall([this] { OnEnable(); });
+    RunHook(*this, [this] { OnEnable(); });
   }
 }
 
@@ -53,7 +64,7 @@ void Component::Deactivate() {
     return;
   onEnableCalled_ = false;
   runtime().LiveSetChanged();
-  GuardedCall([this] { OnDisable(); });
+  RunHook(*this, [this] { OnDisable(); });
 }
 
 bool Component::CallStartIfDue() {
@@ -62,7 +73,7 @@ bool Component::CallStartIfDue() {
   if (!isActiveAndEnabled() || destroyRequested_)
     return false;
   started_ = true;
-  GuardedCall([this] { Start(); });
+  RunHook(*this, [this] { Start(); });
   return true;
 }
 
@@ -74,7 +85,7 @@ void Component::TearDown() {
   Deactivate();
   runtime().routines().StopAll(*this);
   if (awoken_)
-    GuardedCall([this] { OnDestroy(); });
+    RunHook(*this, [this] { OnDestroy(); });
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -10,7 +10,13 @@
 namespace loftwing::engine {
 namespace {
 
-Runtime* gCurrent = nullptr;
+// The runtime whose step is running, and every live runtime in the order they were made.
+Runtime* gEntered = nullptr;
+
+std::vector<Runtime*>& aliveRuntimes() {
+  static std::vector<Runtime*> alive;
+  return alive;
+}
 
 // Frame times in float add up a hair short of the fixed step; a 60 Hz frame pair must still make
 // one 0.02 s step where it should.
@@ -27,22 +33,33 @@ Runtime::Runtime(RuntimeOptions options)
       routines_(time_),
       scenes_(std::make_unique<SceneManager>(*this)),
       templates_(*this) {
-  LW_ASSERT(gCurrent == nullptr, "only one runtime may exist at a time");
-  gCurrent = this;
+  aliveRuntimes().push_back(this);
 }
 
 Runtime::~Runtime() {
+  const Scope scope(*this);
   // Components go before the systems and services they may still call while being destroyed.
   scenes_->UnloadAll();
   scenes_.reset();
   // Last first: a later system may lean on an earlier one (the canvases on the renderer's painter).
   while (!systems_.empty())
     systems_.pop_back();
-  gCurrent = nullptr;
+  std::erase(aliveRuntimes(), this);
 }
 
 Runtime* Runtime::Current() {
-  return gCurrent;
+  if (gEntered != nullptr)
+    return gEntered;
+  const std::vector<Runtime*>& alive = aliveRuntimes();
+  return alive.empty() ? nullptr : alive.back();
+}
+
+Runtime::Scope::Scope(Runtime& runtime) : previous_(gEntered) {
+  gEntered = &runtime;
+}
+
+Runtime::Scope::~Scope() {
+  gEntered = previous_;
 }
 
 void Runtime::InsertSystem(std::unique_ptr<FrameSystem> system) {
@@ -109,6 +126,7 @@ void Runtime::CollectLiveComponents() {
 void Runtime::Frame(float unscaledDeltaTime) {
   if (shutDown_)
     return;
+  const Scope scope(*this);
   const float unscaled = std::clamp(unscaledDeltaTime, 0.0f, Time::kMaximumDeltaTime);
   time_.frameCount_ += 1;
   time_.unscaledDeltaTime_ = unscaled;
@@ -180,6 +198,7 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::SetPaused(bool paused) {
+  const Scope scope(*this);
   std::vector<Ref<Component>> receivers;
   for (Scene* scene : scenes_->loadedScenes()) {
     for (const auto& object : scene->objects()) {
@@ -206,6 +225,7 @@ void Runtime::SetPaused(bool paused) {
 void Runtime::Shutdown() {
   if (shutDown_)
     return;
+  const Scope scope(*this);
   SetPaused(true);
   shutDown_ = true;
   scenes_->UnloadAll();

@@ -1,7 +1,9 @@
 #pragma once
 // The engine runtime: owns the scenes, time, routines, systems and the app's data services, and
-// runs one frame at a time in the engine's frame order (see Runtime::Frame). One runtime exists at
-// a time; Current() reaches it from static lookups such as the managers' Instance.
+// runs one frame at a time in the engine's frame order (see Runtime::Frame). Several runtimes may
+// live in one process (tests, a bot playing beside the game); each keeps its own one-of-a-kind
+// components in its instances() table, and static lookups such as the managers' Instance reach
+// them through Current().
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +13,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/instance_table.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
@@ -37,7 +40,28 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
+  // The runtime the calling code runs in: the one whose frame, pause, shutdown or component step
+  // is running, else the one made last of those still alive. A static lookup has no object to ask
+  // for its runtime, and game code is only ever called from one of those steps, so this always
+  // names the caller's own runtime; code that drives a second runtime from outside its steps (a
+  // test between frames) enters it with a Scope. Main thread only, as the runtimes are.
   static Runtime* Current();
+
+  // While alive, `runtime` is Current().
+  class Scope {
+   public:
+    explicit Scope(Runtime& runtime);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    Runtime* previous_;
+  };
+
+  // The components registered as the one instance of their kind in this runtime.
+  InstanceTable& instances() { return instances_; }
+  const InstanceTable& instances() const { return instances_; }
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -125,6 +149,7 @@ class Runtime {
   int systemWalks_ = 0;
   std::unique_ptr<SceneManager> scenes_;
   Templates templates_;
+  InstanceTable instances_;
 
   std::vector<Component*> live_;
   std::vector<Component*> fixedLive_;

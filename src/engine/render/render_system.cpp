@@ -49,8 +49,9 @@ void RenderSystem::GatherCamera() {
 }
 
 void RenderSystem::GatherSun() {
-  Light* sun = runtime_.scenes().FindFirstObjectOfType<Light>();
-  if (sun == nullptr || !sun->enabled())
+  LightRegistry* lights = runtime_.GetSystem<LightRegistry>();
+  Light* sun = lights != nullptr ? lights->Sun(runtime_.scenes()) : nullptr;
+  if (sun == nullptr)
     return;
   frame_.sun.present = true;
   frame_.sun.direction = sun->transform().renderedForward();

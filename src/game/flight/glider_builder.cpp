@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
@@ -73,6 +74,22 @@ GliderDesign loadDesign(const engine::Runtime& runtime, const std::string& path)
   }
   return std::move(design).value();
 }
+
+// The designs one registration of the template has read, each file parsed once: a design may run
+// to megabytes, and a glider is built at every launch and respawn. A file that cannot be used is
+// remembered as the plain body it falls back to, so it is reported once, not at every spawn.
+class GliderDesigns {
+ public:
+  const GliderDesign& Get(const engine::Runtime& runtime, const std::string& path) {
+    auto found = designs_.find(path);
+    if (found == designs_.end())
+      found = designs_.emplace(path, loadDesign(runtime, path)).first;
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, GliderDesign> designs_;
+};
 
 // The instance data's "design", or the default design when there is none.
 std::string designPath(const nlohmann::json& data) {
@@ -157,10 +174,12 @@ engine::GameObject& BuildGlider(engine::Scene& scene, engine::Transform* parent,
 }
 
 void RegisterGliderTemplate(engine::Templates& templates) {
+  // The template owns its designs: they live as long as the registration, that is the runtime.
+  auto designs = std::make_shared<GliderDesigns>();
   templates.Register(kGliderTemplate,
-                     [](const engine::TemplateContext& context) -> engine::GameObject& {
+                     [designs](const engine::TemplateContext& context) -> engine::GameObject& {
                        return BuildGlider(context.scene, context.parent,
-                                          loadDesign(context.runtime, designPath(context.data)));
+                                          designs->Get(context.runtime, designPath(context.data)));
                      });
 }
 

@@ -4,7 +4,7 @@
 // "Body", a "LeftWing"...) with its GliderPart, holding its pieces' meshes and colliders. Only the
 // body is open at first; the controller opens the others as the glider upgrade unlocks them. The
 // pilot figure is the group "Pilot" of the body part. The design is named by the instance data's
-// "design" ("Gliders/Classic" when absent).
+// "design" ("Gliders/Classic" when absent); each design file is read once per registration.
 
 #include "engine/core/fwd.h"
 

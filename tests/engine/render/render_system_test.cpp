@@ -90,6 +90,34 @@ TEST_F(RenderSystemTest, ShadowCastersJustOutOfViewStillReachTheShadowMap) {
   EXPECT_FALSE(frame.opaque[0].visible);
 }
 
+TEST_F(RenderSystemTest, TheSunIsTheFirstEnabledLightAndFollowsLightsComingAndGoing) {
+  const auto sunIntensity = [this] {
+    RunFrames(1);
+    const RenderFrame& frame = render_.lastFrame();
+    return frame.sun.present ? frame.sun.intensity : 0.0f;
+  };
+  GameObject& first = runtime().CreateObject("Sun");
+  first.AddComponent<Light>().intensity = 1.0f;
+  GameObject& second = runtime().CreateObject("Moon");
+  second.AddComponent<Light>().intensity = 0.5f;
+  const LightRegistry& lights = LightRegistry::Of(runtime());
+  EXPECT_EQ(lights.size(), 2u);
+  EXPECT_FLOAT_EQ(sunIntensity(), 1.0f);
+
+  first.GetComponent<Light>()->setEnabled(false);
+  EXPECT_EQ(lights.size(), 1u);
+  EXPECT_FLOAT_EQ(sunIntensity(), 0.5f);
+  first.GetComponent<Light>()->setEnabled(true);
+  EXPECT_FLOAT_EQ(sunIntensity(), 1.0f);  // scene order, not the order they joined
+
+  runtime().Destroy(first);
+  second.SetActive(false);
+  EXPECT_FLOAT_EQ(sunIntensity(), 0.0f);
+  EXPECT_EQ(lights.size(), 0u);
+  runtime().CreateObject("Dawn").AddComponent<Light>().intensity = 0.25f;
+  EXPECT_FLOAT_EQ(sunIntensity(), 0.25f);
+}
+
 TEST_F(RenderSystemTest, PaintingOfAFrameIsRecordedForTests) {
   render_.painter().FillRect({{0, 0}, {10, 10}}, HexColor(0x4CC66B));
   RunFrames(1);

@@ -56,11 +56,12 @@ TEST_F(FlightBalanceTest, EditedValuesAreSavedUnderTheirKeysAndComeBack) {
   balance.PitchTurningSpeed(80);
   balance.RollSmoothingFactor(0.1f);
   runtime().SetPaused(true);
-  EXPECT_EQ(Section(),
-            R"({"flight_balance_manager":{"mass":3.5,"drag":0.12,"launch_force":50,)"
-            R"("lift_coefficient":15.5,"max_lift_force":100.0,"stall_angle":26,)"
-            R"("pitch_turning_speed":80,"pitch_smoothing_factor":25.0,"roll_turning_speed":71,)"
-            R"("roll_smoothing_factor":0.1}})");
+  EXPECT_EQ(
+      Section(),
+      R"({"format_version":1,"flight_balance_manager":{"mass":3.5,"drag":0.12,"launch_force":50,)"
+      R"("lift_coefficient":15.5,"max_lift_force":100.0,"stall_angle":26,)"
+      R"("pitch_turning_speed":80,"pitch_smoothing_factor":25.0,"roll_turning_speed":71,)"
+      R"("roll_smoothing_factor":0.1}})");
 
   Relaunch();
   FlightBalanceManager& loaded = StartGame();

@@ -109,6 +109,38 @@ TEST(GliderDesignParseTest, BadDesignsAreRefusedWithTheKeyAndWhatWasExpected) {
             "Gliders/Test: parts[0].pieces: expected an array of 1 to 32 items, got 33");
 }
 
+TEST_F(GliderDesignTest, EachDesignFileIsReadOnceForEveryGliderBuiltFromIt) {
+  const std::filesystem::path assets = dataFolder() / "assets";
+  std::filesystem::create_directories(assets / "Gliders");
+  std::ofstream(assets / "Gliders" / "Kite.json")
+      << R"({"parts": [{"part": "Body", "pieces": [{}]}, {"part": "LeftWing", "pieces": [{}]}]})";
+  SetAssetsFolder(assets);
+  Relaunch();
+  runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
+  game::RegisterGliderTemplate(runtime().templates());
+  const nlohmann::json kite = {{"design", "Gliders/Kite"}};
+  const auto partsOf = [this, &kite] {
+    engine::GameObject* glider =
+        runtime().templates().Instantiate(game::kGliderTemplate, nullptr, kite);
+    return glider != nullptr ? glider->transform().childCount() : 0u;
+  };
+  ASSERT_EQ(partsOf(), 2u);
+
+  // Later gliders are built from what the first one read: the file is not read again.
+  std::filesystem::remove(assets / "Gliders" / "Kite.json");
+  EXPECT_EQ(partsOf(), 2u);
+  EXPECT_EQ(partsOf(), 2u);
+
+  // A new registration (the next run) reads the files anew.
+  Relaunch();
+  runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
+  game::RegisterGliderTemplate(runtime().templates());
+  log().ExpectError("Glider design Gliders/Kite not found; building a plain body");
+  EXPECT_EQ(partsOf(), 1u);
+  EXPECT_EQ(partsOf(), 1u);
+  EXPECT_EQ(log().Count("Glider design Gliders/Kite not found"), 1u);  // reported once
+}
+
 TEST_F(GliderDesignTest, AWronglyTypedDesignStillGivesThePlainBody) {
   const std::filesystem::path assets = dataFolder() / "assets";
   std::filesystem::create_directories(assets / "Gliders");

@@ -105,7 +105,8 @@ TEST_F(SaveManagerTest, FirstRunTakesStartValuesAndThePauseWritesTheEnvelope) {
 
   runtime().SetPaused(true);
   EXPECT_EQ(fileText(),
-            "{\"game_manager\":{\"num_stars\":3,\"num_heart\":2,\"leaderboard_order_num\":250,"
+            "{\"format_version\":1,\"game_manager\":{\"num_stars\":3,\"num_heart\":2,\"leaderboard_"
+            "order_num\":250,"
             "\"user_rated\":false},\"coin_manager\":{\"coin_count\":120}}");
 }
 
@@ -113,7 +114,9 @@ TEST_F(SaveManagerTest, SavedValuesComeBackAfterARelaunchWithFloatsAsWritten) {
   StartGame({{"flight_balance_manager", Json{{"lift", 0.1f}, {"drag", 1.0f}, {"name", "x"}}}});
   section("flight_balance_manager").values = {{"lift", 0.25f}, {"drag", 2.0f}, {"name", "é"}};
   Relaunch();  // quitting writes through the store's destroy step
-  EXPECT_EQ(fileText(), "{\"flight_balance_manager\":{\"lift\":0.25,\"drag\":2.0,\"name\":\"é\"}}");
+  EXPECT_EQ(fileText(),
+            "{\"format_version\":1,\"flight_balance_manager\":{\"lift\":0.25,\"drag\":2.0,"
+            "\"name\":\"é\"}}");
 
   StartGame({{"flight_balance_manager", Json{{"lift", 0.1f}, {"drag", 1.0f}, {"name", "x"}}}});
   Section& loaded = section("flight_balance_manager");
@@ -155,6 +158,8 @@ TEST_F(SaveManagerTest, AnUnusableFileIsMovedAsideUnreadAndCountsAsNoFile) {
       {"huge", text(progress + "},\"x\":\"" + std::string(SaveManager::kMaxFileBytes, 'x') + "\"}"),
        "is larger than"},
       {"wrong-typed", text("[" + progress + "}]"), "not a JSON object"},
+      {"unnumbered", text(R"({"format_version":"1",)" + progress.substr(1) + "}"),
+       R"(format_version "1" is not a whole number from 1)"},
       // A named pipe would block the read forever, /dev/zero would fill the memory.
       {"pipe", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); },
        "is not a regular file"},
@@ -180,7 +185,34 @@ TEST_F(SaveManagerTest, AnUnusableFileIsMovedAsideUnreadAndCountsAsNoFile) {
     // Every broken file keeps its own copy, up to the newest three.
     EXPECT_EQ(KeptCopies().size(), std::min<std::size_t>(++kept, 3));
     runtime().SetPaused(true);
-    EXPECT_EQ(fileText().rfind("{\"coin_manager\":{\"coin_count\":120}", 0), 0u);
+    EXPECT_EQ(fileText().rfind("{\"format_version\":1,\"coin_manager\":{\"coin_count\":120}", 0),
+              0u);
+  }
+}
+
+TEST_F(SaveManagerTest, AFileFromANewerGameIsKeptAsideWholeAndOlderFilesLoad) {
+  const std::string newer = R"({"format_version":2,"coin_manager":{"coin_count":99}})";
+  writeFile(newer);
+  log().ExpectError(
+      "[SaveManager] save.json is unusable (written by a newer version of the game (format 2, "
+      "this one reads up to 1)); starting from initial values; the old file is kept as save.json.");
+  StartGame({{"coin_manager", Json{{"coin_count", 120}}}});
+  EXPECT_FALSE(section("coin_manager").loaded);
+  runtime().SetPaused(true);
+  EXPECT_EQ(fileText(), R"({"format_version":1,"coin_manager":{"coin_count":120}})");
+  Relaunch();
+  const std::vector<std::filesystem::path> copies = KeptCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(engine::ReadTextFile(copies[0]).value(), newer);
+
+  // A file from before the version key, and one of this version, both load as they are.
+  for (const char* file : {R"({"coin_manager":{"coin_count":7}})",
+                           R"({"format_version":1,"coin_manager":{"coin_count":7}})"}) {
+    SCOPED_TRACE(file);
+    Relaunch();
+    writeFile(file);
+    StartGame({{"coin_manager", Json{{"coin_count", 120}}}});
+    EXPECT_EQ(section("coin_manager").values["coin_count"], 7);
   }
 }
 
@@ -208,7 +240,8 @@ TEST_F(SaveManagerTest, SaveablesSharingAnIdMergeIntoOneSection) {
              {"elapsedTime_manager", Json{{"total_play_time", 3.5f}, {"shared", 2}}}});
   runtime().SetPaused(true);
   EXPECT_EQ(fileText(),
-            "{\"elapsedTime_manager\":{\"heart\":10,\"shared\":2,\"total_play_time\":3.5},"
+            "{\"format_version\":1,\"elapsedTime_manager\":{\"heart\":10,\"shared\":2,\"total_play_"
+            "time\":3.5},"
             "\"coin_manager\":{\"coin_count\":1}}");
 
   // Each key set loads back, and files holding just one of the two still load.
@@ -268,7 +301,7 @@ TEST_F(SaveManagerTest, SectionsAndKeysThisRunDidNotClaimAreKeptInTheirPlace) {
   section("coin_manager").values["coin_count"] = 10;
   section("elapsedTime_manager").values["total_play_time"] = 4.5f;
   runtime().SetPaused(true);
-  EXPECT_EQ(fileText(), "{" + levels +
+  EXPECT_EQ(fileText(), R"({"format_version":1,)" + levels +
                             R"(,"elapsedTime_manager":{"total_play_time":4.5,"heart":10},)"
                             R"("coin_manager":{"coin_count":10},)" +
                             powerups + "}");

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/game_object.h"
+#include "game/framework/events/event_manager.h"
 #include "game/framework/singletons/analytics_base.h"
 #include "game/framework/singletons/singleton_asset.h"
 #include "game/framework/singletons/singleton_component.h"
@@ -30,6 +31,17 @@ class EarlyAsker : public engine::Component {
   void Awake() override {
     seen = Manager::Instance();
     seenInitialised = seen != nullptr && seen->initialised;
+  }
+};
+
+// Notes the manager and the bus it sees from inside its runtime's frame.
+class FrameAsker : public engine::Component {
+ public:
+  Manager* seen = nullptr;
+  game::EventManager* bus = nullptr;
+  void Update() override {
+    seen = Manager::Instance();
+    bus = game::EventManager::instance();
   }
 };
 
@@ -85,6 +97,43 @@ TEST_F(SingletonTest, DuplicatesWarnAndMissingInstancesAreEmpty) {
       "[SingletonComponent] Returning null instance for component of type Manager."));
   // The analytics family keeps its own instances.
   EXPECT_EQ(Tracker::Instance(), nullptr);
+}
+
+TEST_F(SingletonTest, TwoRuntimesInOneProcessEachSeeTheirOwnManagers) {
+  Manager& mine = runtime().CreateObject("manager").AddComponent<Manager>();
+  auto& myBus = runtime().CreateObject("bus").AddComponent<game::EventManager>();
+  auto& myAsker = runtime().CreateObject("asker").AddComponent<FrameAsker>();
+
+  engine::RuntimeOptions options;
+  options.dataFolder = dataFolder() / "other";
+  std::filesystem::create_directories(options.dataFolder);
+  auto other = std::make_unique<engine::Runtime>(std::move(options));
+  Manager& theirs = other->CreateObject("manager").AddComponent<Manager>();
+  auto& theirBus = other->CreateObject("bus").AddComponent<game::EventManager>();
+  auto& theirAsker = other->CreateObject("asker").AddComponent<FrameAsker>();
+  EXPECT_FALSE(log().Contains("Instance already set"));
+  // Made in the first runtime after the second one: its creation step still runs in the first.
+  EXPECT_EQ(runtime().CreateObject("late").AddComponent<EarlyAsker>().seen, &mine);
+
+  RunFrames(1);
+  other->Frame(kFrameTime);
+  EXPECT_EQ(myAsker.seen, &mine);
+  EXPECT_EQ(myAsker.bus, &myBus);
+  EXPECT_EQ(theirAsker.seen, &theirs);
+  EXPECT_EQ(theirAsker.bus, &theirBus);
+  // Outside any step the runtime made last answers, unless another is entered.
+  EXPECT_EQ(Manager::Instance(), &theirs);
+  {
+    const engine::Runtime::Scope first(runtime());
+    EXPECT_EQ(Manager::Instance(), &mine);
+  }
+
+  other.reset();
+  ASSERT_TRUE(Manager::Exists());
+  EXPECT_EQ(Manager::Instance(), &mine);
+  RunFrames(1);
+  EXPECT_EQ(myAsker.seen, &mine);
+  EXPECT_EQ(myAsker.bus, &myBus);
 }
 
 TEST_F(SingletonTest, AMissingOrMalformedSettingsAssetYieldsDefaultsAndALogLine) {

@@ -7,13 +7,21 @@
 
 namespace loftwing::game {
 
+EventManager* EventManager::cached() {
+  const engine::Runtime* runtime = engine::Runtime::Current();
+  return runtime != nullptr
+             ? static_cast<EventManager*>(runtime->instances().Find(typeid(EventManager)))
+             : nullptr;
+}
+
 EventManager* EventManager::instance() {
-  if (EventManager* cached = eventManager_.get())
-    return cached;
+  if (EventManager* bus = cached())
+    return bus;
   engine::Runtime* runtime = engine::Runtime::Current();
   EventManager* found =
       runtime != nullptr ? runtime->scenes().FindFirstObjectOfType<EventManager>() : nullptr;
-  eventManager_ = found;
+  if (runtime != nullptr)
+    runtime->instances().Set(typeid(EventManager), found);
   if (found == nullptr) {
     Logger::LogError("EventManager",
                      "There needs to be one active EventManager script on a GameObject in your "
@@ -66,7 +74,7 @@ EventSubscription EventManager::Subscribe(const std::string& eventName, EventHan
 }
 
 void EventManager::StopListening(const std::string& eventName, const EventHandler& listener) {
-  EventManager* bus = eventManager_.get();
+  EventManager* bus = cached();
   if (bus == nullptr || !bus->eventDictionary_)
     return;
   auto found = bus->eventDictionary_->find(eventName);

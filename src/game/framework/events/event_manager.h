@@ -44,7 +44,9 @@ class EventManager : public engine::Component {
   void Add(const std::string& eventName, std::shared_ptr<EventRegistration> registration);
   void Remove(const std::string& eventName, const EventRegistration& registration);
 
-  static inline engine::Ref<EventManager> eventManager_;
+  // The bus this runtime found last, kept in its instance table; never searches.
+  static EventManager* cached();
+
   std::unique_ptr<std::unordered_map<std::string, HandlerList>> eventDictionary_;
 };
 

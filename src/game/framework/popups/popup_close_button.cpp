@@ -8,20 +8,15 @@
 namespace loftwing::game {
 
 void PopupCloseButton::Start() {
-  button_ = gameObject().GetComponent<engine::Button>();
-  if (!button_) {
+  engine::Button* button = gameObject().GetComponent<engine::Button>();
+  if (button == nullptr) {
     Logger::LogWarning("PopupCloseButton", "\"" + gameObject().name() + "\" has no button.");
     return;
   }
-  listener_ = button_->onClick.AddListener([] {
+  click_ = button->onClick.Connect([] {
     if (PopupManager* manager = PopupManager::Instance())
       manager->CloseActivePopup();
   });
-}
-
-void PopupCloseButton::OnDestroy() {
-  if (engine::Button* button = button_.get())
-    button->onClick.RemoveListener(listener_);
 }
 
 }  // namespace loftwing::game

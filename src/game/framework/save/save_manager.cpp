@@ -1,5 +1,7 @@
 #include "game/framework/save/save_manager.h"
 
+#include <cstdint>
+#include <string>
 #include <system_error>
 #include <unordered_map>
 
@@ -13,6 +15,26 @@ namespace {
 
 constexpr const char* kTag = "SaveManager";
 
+// The file's sections at this game's format version, the version key taken out; fails for a file
+// from a newer game, whose sections this one cannot know how to read. A file without the key is
+// version 1, the first format; each later format adds its upgrade step here.
+engine::Result<Json> upgradeFormat(Json file) {
+  const auto found = file.find(SaveManager::kFormatVersionKey);
+  if (found == file.end())
+    return engine::Result<Json>::Ok(std::move(file));
+  if (!found->is_number_integer() || found->get<std::int64_t>() < 1) {
+    return engine::Result<Json>::Fail(std::string(SaveManager::kFormatVersionKey) + " " +
+                                      found->dump() + " is not a whole number from 1");
+  }
+  if (found->get<std::int64_t>() > SaveManager::kFormatVersion) {
+    return engine::Result<Json>::Fail("written by a newer version of the game (format " +
+                                      found->dump() + ", this one reads up to " +
+                                      std::to_string(SaveManager::kFormatVersion) + ")");
+  }
+  file.erase(found);
+  return engine::Result<Json>::Ok(std::move(file));
+}
+
 // The file's text as a document of sections, or why it cannot be used.
 engine::Result<Json> readSaveFile(const std::filesystem::path& path, std::size_t maxBytes) {
   engine::Result<std::string> text = engine::ReadTextFile(path, maxBytes);
@@ -22,9 +44,11 @@ engine::Result<Json> readSaveFile(const std::filesystem::path& path, std::size_t
   if (text.value().find_first_not_of(" \t\r\n") == std::string::npos)
     return engine::Result<Json>::Ok(Json());
   engine::Result<Json> parsed = engine::ParseJson<Json>(text.value());
-  if (parsed && !parsed.value().is_object())
+  if (!parsed)
+    return parsed;
+  if (!parsed.value().is_object())
     return engine::Result<Json>::Fail("not a JSON object");
-  return parsed;
+  return upgradeFormat(std::move(parsed).value());
 }
 
 }  // namespace
@@ -159,6 +183,7 @@ SaveMap SaveManager::BuildSections() {
   }
 
   SaveMap sections;
+  sections.Put(kFormatVersionKey, kFormatVersion);
   const auto putAll = [&sections](const std::vector<const SaveMap::Entry*>& unclaimed) {
     for (const SaveMap::Entry* section : unclaimed)
       sections.Put(section->first, section->second);

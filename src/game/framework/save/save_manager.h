@@ -3,6 +3,9 @@
 // section, and writes every section back when the app is paused and when the store is destroyed.
 // A write keeps what this run did not claim: the loaded file's other sections, in their place, and
 // the keys of a claimed section that no saveable wrote (unless its saveable says otherwise).
+// Beside the sections the file carries its format version (docs/save_format.md): a file without
+// one is version 1, an older one is upgraded as it is read, and one from a newer game is kept
+// aside like a broken file.
 
 #include <cstddef>
 #include <filesystem>
@@ -25,6 +28,9 @@ class SaveManager : public SingletonComponent<SaveManager> {
   static constexpr const char* kFileName = "save.json";
   // A real save is a few kilobytes; anything past this is refused unread.
   static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+  // The top-level key of the file's format version, and the version this game writes.
+  static constexpr const char* kFormatVersionKey = "format_version";
+  static constexpr int kFormatVersion = 1;
 
   // Told whether the write reached the disk.
   using CompletionHandler = std::function<void(const engine::Status& written)>;

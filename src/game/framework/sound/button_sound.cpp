@@ -10,17 +10,11 @@ void ButtonSound::Awake() {
   engine::Button* button = gameObject().GetComponent<engine::Button>();
   if (button == nullptr)
     return;
-  button_ = button;
-  listener_ = button->onClick.AddListener([this] {
+  click_ = button->onClick.Connect([this] {
     // A menu without sound is fine: no search, no warning.
     if (SoundManager::Exists())
       SoundManager::Instance()->Play(soundId);
   });
-}
-
-void ButtonSound::OnDestroy() {
-  if (engine::Button* button = button_.get())
-    button->onClick.RemoveListener(listener_);
 }
 
 }  // namespace loftwing::game

@@ -18,13 +18,13 @@ AdsManager* Ads() {
 // Presses of the tester's button call `pressed`; it is pressable while `ready`. False, with the
 // error line, when the scene gave the tester no button.
 bool WireButton(const engine::Ref<engine::Button>& button, const char* missing,
-                std::function<void()> pressed, bool ready) {
+                std::function<void()> pressed, bool ready, engine::UiConnection& click) {
   engine::Button* shown = button.get();
   if (shown == nullptr) {
     engine::Log::Error(missing);
     return false;
   }
-  shown->onClick.AddListener(std::move(pressed));
+  click = shown->onClick.Connect(std::move(pressed));
   shown->SetInteractable(ready);
   return true;
 }
@@ -43,17 +43,12 @@ void AdRewardTester::Start() {
   if (!WireButton(
           _showRewardAdButton,
           "[AdRewardTester] The 'Show Reward Ad Button' is not assigned in the Inspector!",
-          [this] { OnPressed(); }, ads != nullptr && ads->IsRewardedAdReady()))
+          [this] { OnPressed(); }, ads != nullptr && ads->IsRewardedAdReady(), click_))
     return;
   if (ads != nullptr) {
-    availabilityListener_ =
-        ads->OnRewardedAdAvailabilityChanged.AddListener([this](bool ready) { Refresh(ready); });
+    availability_ =
+        ads->OnRewardedAdAvailabilityChanged.Connect([this](bool ready) { Refresh(ready); });
   }
-}
-
-void AdRewardTester::OnDestroy() {
-  if (AdsManager* ads = Ads())
-    ads->OnRewardedAdAvailabilityChanged.RemoveListener(availabilityListener_);
 }
 
 void AdRewardTester::Refresh(bool ready) {
@@ -89,17 +84,12 @@ void AdInterstitialTester::Start() {
           _showInterstitialAdButton,
           "[AdInterstitialTester] The 'Show Interstitial Ad Button' is not assigned in the "
           "Inspector!",
-          [this] { OnPressed(); }, ads != nullptr && ads->IsInterstitialAdReady()))
+          [this] { OnPressed(); }, ads != nullptr && ads->IsInterstitialAdReady(), click_))
     return;
   if (ads != nullptr) {
-    availabilityListener_ = ads->OnInterstitialAdAvailabilityChanged.AddListener(
-        [this](bool ready) { Refresh(ready); });
+    availability_ =
+        ads->OnInterstitialAdAvailabilityChanged.Connect([this](bool ready) { Refresh(ready); });
   }
-}
-
-void AdInterstitialTester::OnDestroy() {
-  if (AdsManager* ads = Ads())
-    ads->OnInterstitialAdAvailabilityChanged.RemoveListener(availabilityListener_);
 }
 
 void AdInterstitialTester::Refresh(bool ready) {

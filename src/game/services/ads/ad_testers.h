@@ -2,11 +2,11 @@
 // Debug buttons for test builds (the services scene): each shows one advert kind through the ads
 // facade and is pressable exactly while that kind is ready.
 
-#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/ui/ui_event.h"
 
 namespace loftwing::engine {
 class Button;
@@ -21,7 +21,6 @@ class AdRewardTester : public engine::Component {
   std::string _adPlacementName = "TestRewardPlacement";
 
   void Start() override;
-  void OnDestroy() override;
 
   int playerCoins() const { return _playerCoins; }
 
@@ -30,7 +29,8 @@ class AdRewardTester : public engine::Component {
   void OnPressed();
 
   int _playerCoins = 0;
-  std::uint32_t availabilityListener_ = 0;
+  engine::UiConnection click_;
+  engine::UiConnection availability_;
 };
 
 class AdInterstitialTester : public engine::Component {
@@ -40,13 +40,13 @@ class AdInterstitialTester : public engine::Component {
   std::string _adPlacementName = "TestInterstitialPlacement";
 
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void Refresh(bool ready);
   void OnPressed();
 
-  std::uint32_t availabilityListener_ = 0;
+  engine::UiConnection click_;
+  engine::UiConnection availability_;
 };
 
 }  // namespace loftwing::game

@@ -16,13 +16,11 @@ AdUnitHandler::AdUnitHandler(std::string adUnitId, const char* tag, MediationSdk
   ad_->OnAdDisplayFailed.AddListener(
       [this](const AdError& error, const AdInfo& info) { OnAdDisplayFailed(error, info); });
   ad_->OnAdClosed.AddListener([this](const AdInfo& info) { OnAdClosed(info); });
-  impressionListener_ = sdk_.OnImpressionDataReady.AddListener(
+  impressions_ = sdk_.OnImpressionDataReady.Connect(
       [this](const ImpressionData& record) { HandleImpressionDataReady(record); });
 }
 
-AdUnitHandler::~AdUnitHandler() {
-  sdk_.OnImpressionDataReady.RemoveListener(impressionListener_);
-}
+AdUnitHandler::~AdUnitHandler() = default;
 
 void AdUnitHandler::LoadAd() {
   engine::Log::Info(prefix_ + "Loading ad for unit: " + adUnitId_);

@@ -56,7 +56,7 @@ class AdUnitHandler {
   std::string prefix_;
   MediationSdk& sdk_;
   std::unique_ptr<MediationAd> ad_;
-  std::uint32_t impressionListener_ = 0;
+  engine::UiConnection impressions_;
 };
 
 class RewardedAdUnitHandler final : public AdUnitHandler {

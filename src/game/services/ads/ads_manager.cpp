@@ -66,10 +66,6 @@ void AdsManager::LoadRevenue() {
   }
 }
 
-void AdsManager::OnDestroy() {
-  Unsubscribe();
-}
-
 void AdsManager::DoInitializeAds() {
   if (!initialized_)
     return;
@@ -78,26 +74,15 @@ void AdsManager::DoInitializeAds() {
     engine::Log::Error(kHandlerUnset);
     return;
   }
-  if (!subscribed_) {
-    subscribed_ = true;
-    rewardedAvailabilityListener_ = handler->OnRewardedAdAvailabilityChanged.AddListener(
-        [this](bool available) { OnRewardedAdAvailabilityChanged.Invoke(available); });
-    interstitialAvailabilityListener_ = handler->OnInterstitialAdAvailabilityChanged.AddListener(
-        [this](bool available) { OnInterstitialAdAvailabilityChanged.Invoke(available); });
-    revenueListener_ = handler->OnAdRevenuePaid.AddListener(
-        [this](const ImpressionData& record) { HandleAdRevenuePaid(record); });
+  if (handlerEvents_.empty()) {
+    handlerEvents_.push_back(handler->OnRewardedAdAvailabilityChanged.Connect(
+        [this](bool available) { OnRewardedAdAvailabilityChanged.Invoke(available); }));
+    handlerEvents_.push_back(handler->OnInterstitialAdAvailabilityChanged.Connect(
+        [this](bool available) { OnInterstitialAdAvailabilityChanged.Invoke(available); }));
+    handlerEvents_.push_back(handler->OnAdRevenuePaid.Connect(
+        [this](const ImpressionData& record) { HandleAdRevenuePaid(record); }));
   }
   handler->DoInitialize();
-}
-
-void AdsManager::Unsubscribe() {
-  AdsNetworkHandler* handler = _networkHandler.get();
-  if (!subscribed_ || handler == nullptr)
-    return;
-  handler->OnRewardedAdAvailabilityChanged.RemoveListener(rewardedAvailabilityListener_);
-  handler->OnInterstitialAdAvailabilityChanged.RemoveListener(interstitialAvailabilityListener_);
-  handler->OnAdRevenuePaid.RemoveListener(revenueListener_);
-  subscribed_ = false;
 }
 
 void AdsManager::ShowRewardedAd(const std::string& adPlacementName, Callback onClosed,

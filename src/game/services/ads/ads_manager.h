@@ -8,9 +8,9 @@
 // onClosed (rewarded) or onClosed (interstitial) when the advert ends, or onFail if it could not
 // be displayed after all.
 
-#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -42,7 +42,6 @@ class AdsManager : public SingletonComponent<AdsManager> {
   engine::UiEvent<const ImpressionData&> OnAdRevenuePaid;
 
   void Awake() override;
-  void OnDestroy() override;
 
   void DoInitializeAds();
   void ShowRewardedAd(const std::string& adPlacementName, Callback onClosed, Callback onGranted,
@@ -68,7 +67,6 @@ class AdsManager : public SingletonComponent<AdsManager> {
   void HandleAdRevenuePaid(const ImpressionData& record);
   void SendMilestone();
   engine::Routine ClearRevenueThrottle();
-  void Unsubscribe();
 
   bool initialized_ = false;  // false for a duplicate instance, which does nothing
   bool areAdsRemoved_ = false;
@@ -77,10 +75,8 @@ class AdsManager : public SingletonComponent<AdsManager> {
   bool revenueRecentlyUpdated = false;
   bool rewardedShowPending_ = false;
   bool interstitialShowPending_ = false;
-  bool subscribed_ = false;
-  std::uint32_t rewardedAvailabilityListener_ = 0;
-  std::uint32_t interstitialAvailabilityListener_ = 0;
-  std::uint32_t revenueListener_ = 0;
+  // The network handler's events, heard from the first initialisation on.
+  std::vector<engine::UiConnection> handlerEvents_;
 };
 
 }  // namespace loftwing::game

@@ -27,14 +27,9 @@ void AutoInterstitialController::Start() {
     return;
   }
   if (ads != nullptr)
-    removedListener_ = ads->OnAdsRemovedStatusChanged.AddListener([this] { HandleAdsRemoved(); });
+    adsRemoved_ = ads->OnAdsRemovedStatusChanged.Connect([this] { HandleAdsRemoved(); });
   _hasShownFirstAd = runtime().preferences().GetInt(FirstAdShownKey, 0) == 1;
   ResetTimer();
-}
-
-void AutoInterstitialController::OnDestroy() {
-  if (AdsManager* ads = Ads())
-    ads->OnAdsRemovedStatusChanged.RemoveListener(removedListener_);
 }
 
 void AutoInterstitialController::Disable() {

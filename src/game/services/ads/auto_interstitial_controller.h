@@ -5,11 +5,11 @@
 // good when adverts are removed. Each TryShowAd call hears exactly one of its two callbacks; a call
 // while a show is pending is refused at once with onAdFailed.
 
-#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
 
+#include "engine/ui/ui_event.h"
 #include "game/framework/singletons/singleton_component.h"
 
 namespace loftwing::game {
@@ -32,7 +32,6 @@ class AutoInterstitialController : public SingletonComponent<AutoInterstitialCon
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void TryShowAd(int levelNumber, Callback onAdClosed, Callback onAdFailed);
   void ResetTimer();
@@ -57,7 +56,7 @@ class AutoInterstitialController : public SingletonComponent<AutoInterstitialCon
   bool showPending_ = false;
   Callback registeredOnAdClosed;
   Callback registeredOnAdFailed;
-  std::uint32_t removedListener_ = 0;
+  engine::UiConnection adsRemoved_;
 };
 
 }  // namespace loftwing::game

@@ -22,7 +22,7 @@ bool ConsentFlag() {
 struct MediationHandler::ShowContext {
   bool wasGranted = false;
   bool finished = false;
-  std::vector<std::function<void()>> unsubscribe;
+  std::vector<engine::UiConnection> outcomes;
 };
 
 MediationHandler::MediationHandler() = default;
@@ -43,8 +43,8 @@ void MediationHandler::DoInitialize() {
   // Subscribed once: a retry after an empty app key must not hear the success twice.
   if (!initializationSubscribed_) {
     initializationSubscribed_ = true;
-    initializationListener_ = sdk->OnSdkInitializationCompleted.AddListener(
-        [this] { HandleSdkInitializationCompleted(); });
+    initialization_ =
+        sdk->OnSdkInitializationCompleted.Connect([this] { HandleSdkInitializationCompleted(); });
   }
   if (_mediationSettings->AndroidAppKey.empty()) {
     engine::Log::Error(
@@ -58,8 +58,7 @@ void MediationHandler::DoInitialize() {
 }
 
 void MediationHandler::HandleSdkInitializationCompleted() {
-  sdk->OnSdkInitializationCompleted.RemoveListener(initializationListener_);
-  initializationListener_ = 0;
+  initialization_.Reset();
   _isInitializing = false;
   if (_rewardedAdHandler || _interstitialAdHandler)
     return;
@@ -117,9 +116,7 @@ void MediationHandler::Finish(const std::shared_ptr<ShowContext>& context,
   if (context->finished)
     return;
   context->finished = true;
-  for (const auto& stop : context->unsubscribe)
-    stop();
-  context->unsubscribe.clear();
+  context->outcomes.clear();
   if (outcome)
     outcome();
 }
@@ -134,19 +131,16 @@ void MediationHandler::ShowRewardedAd(const std::string& /*adPlacementName*/, Ca
   }
   RewardedAdUnitHandler& unit = *_rewardedAdHandler;
   auto context = std::make_shared<ShowContext>();
-  const auto granted = unit.OnRewardAdGranted.AddListener([context, onGranted] {
+  context->outcomes.push_back(unit.OnRewardAdGranted.Connect([context, onGranted] {
     context->wasGranted = true;
     Finish(context, onGranted);
-  });
-  const auto closed = unit.OnRewardAdClosed.AddListener([context, onClosed] {
+  }));
+  context->outcomes.push_back(unit.OnRewardAdClosed.Connect([context, onClosed] {
     if (!context->wasGranted)
       Finish(context, onClosed);
-  });
-  const auto failed =
-      unit.OnRewardAdFailedToShow.AddListener([context, onFail] { Finish(context, onFail); });
-  context->unsubscribe = {[&unit, granted] { unit.OnRewardAdGranted.RemoveListener(granted); },
-                          [&unit, closed] { unit.OnRewardAdClosed.RemoveListener(closed); },
-                          [&unit, failed] { unit.OnRewardAdFailedToShow.RemoveListener(failed); }};
+  }));
+  context->outcomes.push_back(
+      unit.OnRewardAdFailedToShow.Connect([context, onFail] { Finish(context, onFail); }));
   if (!unit.ShowAd())
     Finish(context, onFail);
 }
@@ -161,13 +155,10 @@ void MediationHandler::ShowInterstitialAd(const std::string& /*adPlacementName*/
   }
   InterstitialAdUnitHandler& unit = *_interstitialAdHandler;
   auto context = std::make_shared<ShowContext>();
-  const auto closed =
-      unit.OnInterstitialAdClosed.AddListener([context, onClosed] { Finish(context, onClosed); });
-  const auto failed =
-      unit.OnInterstitialAdFailedToShow.AddListener([context, onFail] { Finish(context, onFail); });
-  context->unsubscribe = {
-      [&unit, closed] { unit.OnInterstitialAdClosed.RemoveListener(closed); },
-      [&unit, failed] { unit.OnInterstitialAdFailedToShow.RemoveListener(failed); }};
+  context->outcomes.push_back(
+      unit.OnInterstitialAdClosed.Connect([context, onClosed] { Finish(context, onClosed); }));
+  context->outcomes.push_back(
+      unit.OnInterstitialAdFailedToShow.Connect([context, onFail] { Finish(context, onFail); }));
   if (!unit.ShowAd())
     Finish(context, onFail);
 }

@@ -4,7 +4,6 @@
 // initialisation is asked for), keeps each kind loaded (a failed load is retried after a wait that
 // doubles up to a cap), and turns each show into exactly one outcome callback.
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,7 +62,7 @@ class MediationHandler : public AdsNetworkHandler {
 
   bool _isInitializing = false;
   bool initializationSubscribed_ = false;
-  std::uint32_t initializationListener_ = 0;
+  engine::UiConnection initialization_;
   const AdUnitConfig* _activeAdUnitConfig = nullptr;
   std::unique_ptr<RewardedAdUnitHandler> _rewardedAdHandler;
   std::unique_ptr<InterstitialAdUnitHandler> _interstitialAdHandler;

@@ -9,17 +9,17 @@
 namespace loftwing::game {
 
 bool ServicesBootstrap::ServicesReady() {
-  const ServicesBootstrap* bootstrap = Instance();
-  return bootstrap != nullptr && bootstrap->IsInitialized();
+  // Only a registered bootstrap can be ready: no search and no warning when there is none.
+  return Exists() && Instance()->IsInitialized();
 }
 
 void ServicesBootstrap::Awake() {
-  if (instance_.alive() && instance_.get() != this) {
+  // A second bootstrap (one in a later scene) goes quietly; the first keeps running.
+  if (Exists() && Instance() != this) {
     runtime().Destroy(gameObject());
     return;
   }
-  instance_ = this;
-  runtime().scenes().DontDestroyOnLoad(gameObject());
+  SetInstance();
   if (!family)
     family = std::make_unique<LocalServicesFamily>();
   engine::Ref<ServicesBootstrap> self(this);
@@ -41,15 +41,10 @@ void ServicesBootstrap::HandleDependencyStatus(DependencyStatus status) {
 }
 
 void ServicesReadyWait::Start(std::function<void()> ready) {
-  if (listener_ == 0)
-    listener_ = ServicesBootstrap::OnServicesInitialized().AddListener(ready);
+  if (!listener_.connected())
+    listener_ = ServicesBootstrap::OnServicesInitialized().Connect(ready);
   if (ServicesBootstrap::ServicesReady())
     ready();
-}
-
-void ServicesReadyWait::Stop() {
-  ServicesBootstrap::OnServicesInitialized().RemoveListener(listener_);
-  listener_ = 0;
 }
 
 }  // namespace loftwing::game

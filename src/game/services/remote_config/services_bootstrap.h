@@ -3,22 +3,19 @@
 // it on OnServicesInitialized. The event is raised once and not replayed: a listener that comes
 // later reads IsInitialized instead.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
 #include "engine/ui/ui_event.h"
+#include "game/framework/singletons/singleton_component.h"
 #include "game/services/remote_config/services_family.h"
 
 namespace loftwing::game {
 
-class ServicesBootstrap : public engine::Component {
+class ServicesBootstrap : public SingletonComponent<ServicesBootstrap> {
  public:
   static constexpr const char* kTag = "ServicesBootstrap";
 
-  static ServicesBootstrap* Instance() { return instance_.get(); }
   static engine::UiEvent<>& OnServicesInitialized() { return onServicesInitialized_; }
   // Whether the registered bootstrap found the services ready.
   static bool ServicesReady();
@@ -33,7 +30,6 @@ class ServicesBootstrap : public engine::Component {
  private:
   void HandleDependencyStatus(DependencyStatus status);
 
-  static inline engine::Ref<ServicesBootstrap> instance_;
   static inline engine::UiEvent<> onServicesInitialized_;
   bool isInitialized_ = false;
 };
@@ -43,15 +39,12 @@ class ServicesBootstrap : public engine::Component {
 class ServicesReadyWait {
  public:
   ServicesReadyWait() = default;
-  ServicesReadyWait(const ServicesReadyWait&) = delete;
-  ServicesReadyWait& operator=(const ServicesReadyWait&) = delete;
-  ~ServicesReadyWait() { Stop(); }
 
   void Start(std::function<void()> ready);
-  void Stop();
+  void Stop() { listener_.Reset(); }
 
  private:
-  std::uint32_t listener_ = 0;
+  engine::UiConnection listener_;
 };
 
 }  // namespace loftwing::game

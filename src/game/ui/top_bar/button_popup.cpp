@@ -13,12 +13,7 @@ void ButtonPopup::Awake() {
   if (!btn)
     btn = gameObject().GetComponent<engine::Button>();
   if (engine::Button* button = btn.get())
-    listener_ = button->onClick.AddListener([this] { Pressed(); });
-}
-
-void ButtonPopup::OnDestroy() {
-  if (engine::Button* button = btn.get())
-    button->onClick.RemoveListener(listener_);
+    click_ = button->onClick.Connect([this] { Pressed(); });
 }
 
 void ButtonPopup::Pressed() {

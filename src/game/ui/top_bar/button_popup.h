@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/ui/ui_event.h"
 #include "game/framework/events/game_constants.h"
 
 namespace loftwing::engine {
@@ -14,7 +15,6 @@ namespace loftwing::game {
 class ButtonPopup : public engine::Component {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
   void Pressed();
 
@@ -24,7 +24,7 @@ class ButtonPopup : public engine::Component {
   engine::Ref<engine::Button> btn;
 
  private:
-  std::uint32_t listener_ = 0;
+  engine::UiConnection click_;
 };
 
 }  // namespace loftwing::game
