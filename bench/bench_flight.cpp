@@ -4,6 +4,8 @@
 //                            flight model's forces among them, our physics layer, contacts and
 //                            Bullet) against raw Bullet stepping the same course and glider with
 //                            the same forces applied directly, for the same simulated time
+//   physics_cost_ratio       the physics world's part of it alone (our layer, contacts, Bullet)
+//                            against the same raw Bullet steps
 //   allocations_per_step     heap allocations (operator new) in that fixed-step work while flying
 //   allocations_per_frame    heap allocations in whole frames of steady flight, from the second
 //                            flight on (the first fills the fonts' glyph and kerning caches with
@@ -415,8 +417,10 @@ int main(int argc, char** argv) {
                 kStep);
     std::printf("loftwing_flight_us_per_step %.2f\n", ours * 1e6);
     std::printf("raw_bullet_us_per_step %.2f\n", raw * 1e6);
-    std::printf("loftwing_physics_us_per_step %.2f\n", Percentile(physicsPerStep, 0.5) * 1e6);
+    const double physics = Percentile(physicsPerStep, 0.5);
+    std::printf("loftwing_physics_us_per_step %.2f\n", physics * 1e6);
     std::printf("flight_cost_ratio %.3f\n", ours / raw);
+    std::printf("physics_cost_ratio %.3f\n", physics / raw);
     std::printf("allocations_per_step %.3f\n",
                 static_cast<double>(measured.stepAllocations) / steps);
     std::printf(

@@ -106,8 +106,15 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
-  SetPosition(position);
-  SetRotation(rotation);
+  // As SetPosition then SetRotation, with one change for watchers to hear.
+  if (parent_ == nullptr) {
+    localPosition_ = position;
+    localRotation_ = glm::normalize(rotation);
+  } else {
+    localPosition_ = parent_->InverseTransformPoint(position);
+    localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * rotation);
+  }
+  MarkChanged();
 }
 
 glm::mat4 Transform::localMatrix() const {

@@ -235,6 +235,7 @@ void BodySync::ApplyForces(PhysicsBody& body, Rigidbody& rigidbody, float dt) {
 
 void BodySync::AfterStep(float dt) {
   writeOrder_.clear();
+  const std::size_t flaggedBefore = watches_.flaggedCount();
   auto take = [this, dt](PhysicsBody& body) {
     if (body.kind != BodyKind::Rigid || body.writtenStep == step_)
       return;
@@ -283,6 +284,13 @@ void BodySync::AfterStep(float dt) {
     }
     written = writeOrder_.size();
   }
+  // The bodies just written match their transforms: only what moves them from here on (a contact
+  // callback, a script) needs the next step to look at them.
+  watches_.Unflag(flaggedBefore, [this](BodyHandle handle) {
+    const PhysicsBody* body = bodies_.Get(handle);
+    return body != nullptr && body->kind == BodyKind::Rigid && body->writtenStep == step_ &&
+           !body->owner()->isKinematic_;
+  });
 }
 
 void BodySync::WriteBack(PhysicsBody& body, const Rigidbody& rigidbody) const {

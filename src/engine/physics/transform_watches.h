@@ -3,6 +3,7 @@
 // collider entry reads its pose from is watched, so a change anywhere above it flags those entries,
 // and the next step looks at just them instead of walking every body for moves.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,12 @@ class TransformWatches final : public Transform::Watcher {
   template <class Visit>
   void ForEachFlagged(Visit&& visit) const;
   void ClearFlags();
+  // Transforms flagged so far. The world writing poses back flags the transforms it writes; those
+  // already mirror their entries, and Unflag lets them go so the next step does not look again.
+  std::size_t flaggedCount() const { return flagged_.size(); }
+  // Unflags the transforms flagged from `first` on whose every entry is `mirrored`.
+  template <class Mirrored>
+  void Unflag(std::size_t first, Mirrored&& mirrored);
 
   void TransformChanged(std::uint32_t tag) override;
 
@@ -51,6 +58,20 @@ void TransformWatches::ForEachFlagged(Visit&& visit) const {
   }
   for (const BodyHandle body : extra_)
     visit(body);
+}
+
+template <class Mirrored>
+void TransformWatches::Unflag(std::size_t first, Mirrored&& mirrored) {
+  std::size_t kept = first;
+  for (std::size_t i = first; i < flagged_.size(); ++i) {
+    Record& record = records_[flagged_[i]];
+    if (std::all_of(record.bodies.begin(), record.bodies.end(), mirrored)) {
+      record.flagged = false;
+    } else {
+      flagged_[kept++] = flagged_[i];
+    }
+  }
+  flagged_.resize(kept);
 }
 
 }  // namespace loftwing::engine
