@@ -31,12 +31,16 @@ std::filesystem::path findAssets(const char* argv0) {
   return LOFTWING_ASSETS_DIR;
 }
 
-// The --input-script file, or a message naming the file and the line it cannot use.
+// The --input-script file, or a message naming the file and the line it cannot use. A script
+// is one short line per event: an hour of a tap every frame stays far below the cap.
 loftwing::engine::Result<loftwing::engine::InputScript> readInputScript(
     const std::filesystem::path& path) {
   using loftwing::engine::InputScript;
   using loftwing::engine::Result;
-  Result<std::string> text = loftwing::engine::ReadTextFile(path);
+  constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+  // The checked read: a pipe or a folder given by mistake is refused instead of blocking the
+  // start or playing as an empty script.
+  Result<std::string> text = loftwing::engine::ReadTextFile(path, kMaxScriptBytes);
   if (!text)
     return Result<InputScript>::Fail("Cannot read the input script " + path.string() + ": " +
                                      text.error());

@@ -1,6 +1,7 @@
 // Runs the game binary as a player or a bug report would, with a scripted launch.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "game_process.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {
@@ -62,6 +64,10 @@ class CommandLineRunTest : public HeadlessTest {
     std::ifstream file(folder / "save.json");
     return nlohmann::json::parse(file, nullptr, false);
   }
+  std::string folder(int run) const {
+    return (dataFolder() / ("run" + std::to_string(run))).string();
+  }
+  void ScriptAFlightAndATryAgain(std::string& script, int& distance, Placed& tryAgain);
 };
 
 // A tap on `at`, `after` frames after it was logged.
@@ -108,25 +114,38 @@ TEST_F(CommandLineRunTest, AScriptedLaunchReplaysToTheSameDistance) {
   EXPECT_EQ(distances[0], distances[1]);
 }
 
-TEST_F(CommandLineRunTest, AScriptWrittenFromTheLayoutLinesFliesRetriesAndFliesAgain) {
-  const std::string run = "--seed 7 --consent accept --ads nofill --data-dir ";
-  auto folder = [this](int n) { return (dataFolder() / ("run" + std::to_string(n))).string(); };
+// Each run of a script written from the layout lines: options, and its own data folder.
+constexpr const char* kScriptedRun = "--seed 7 --consent accept --ads nofill --data-dir ";
+
+// Writes, from the layout lines of two runs, the script of a first flight on level 1 and a tap on
+// try again once it has failed; gives the flight's distance and where the button showed.
+void CommandLineRunTest::ScriptAFlightAndATryAgain(std::string& script, int& distance,
+                                                   Placed& tryAgain) {
+  const std::string run = kScriptedRun;
   ASSERT_EQ(Run(run + folder(0) + " --frames 400"), 0) << Output();
   const std::optional<Placed> glider = Layout("glider");
   const std::optional<Placed> tapToFly = Layout("tap_to_fly");
   ASSERT_TRUE(glider && tapToFly) << Output();
 
-  std::string script = "# the first flight\n" + Fly(*tapToFly, *glider);
+  script = "# the first flight\n" + Fly(*tapToFly, *glider);
   ASSERT_EQ(
       Run(run + folder(1) + " --frames 1300 --input-script " + Write("fly.txt", script).string()),
       0);
-  const std::optional<Placed> tryAgain = Layout("button buttonTryAgain");
-  ASSERT_TRUE(tryAgain) << Output();
-  const int firstDistance = SaveFile(folder(1))["game_stats_manager"]["last_flight_distance"];
-  ASSERT_GT(firstDistance, 0);
+  const std::optional<Placed> button = Layout("button buttonTryAgain");
+  ASSERT_TRUE(button) << Output();
+  distance = SaveFile(folder(1))["game_stats_manager"]["last_flight_distance"];
+  ASSERT_GT(distance, 0);
+  tryAgain = *button;
+  script += "# try again\n" + Tap(tryAgain);
+}
 
-  script += "# try again\n" + Tap(*tryAgain);
-  ASSERT_EQ(Run(run + folder(2) + " --frames " + std::to_string(tryAgain->frame + 300) +
+TEST_F(CommandLineRunTest, AScriptWrittenFromTheLayoutLinesFliesRetriesAndFliesAgain) {
+  std::string script;
+  int firstDistance = 0;
+  Placed tryAgain;
+  ASSERT_NO_FATAL_FAILURE(ScriptAFlightAndATryAgain(script, firstDistance, tryAgain));
+  const std::string run = kScriptedRun;
+  ASSERT_EQ(Run(run + folder(2) + " --frames " + std::to_string(tryAgain.frame + 300) +
                 " --input-script " + Write("retry.txt", script).string()),
             0);
   const std::optional<Placed> glider2 = Layout("glider", 1);
@@ -143,14 +162,48 @@ TEST_F(CommandLineRunTest, AScriptWrittenFromTheLayoutLinesFliesRetriesAndFliesA
   EXPECT_EQ(SaveFile(last)["coin_manager"]["coin_count"], 100 + firstDistance);
 }
 
-TEST_F(CommandLineRunTest, AMalformedScriptIsRefusedBeforeTheFirstFrame) {
-  const std::filesystem::path file = Write("broken.txt", "10 down 0.5 0.5\n11 fly 0.5 0.5\n");
-  EXPECT_NE(Run("--frames 5 --input-script " + file.string() + " --data-dir " +
-                (dataFolder() / "run").string()),
-            0);
-  EXPECT_NE(Output().find("broken.txt: line 2: unknown event \"fly\""), std::string::npos)
-      << Output();
-  EXPECT_FALSE(std::filesystem::exists(dataFolder() / "run" / "save.json"));
+TEST_F(CommandLineRunTest, AKillJustAfterAPayoutKeepsTheCoins) {
+  std::string script;
+  int distance = 0;
+  Placed tryAgain;
+  ASSERT_NO_FATAL_FAILURE(ScriptAFlightAndATryAgain(script, distance, tryAgain));
+  // A run that would go on for ever, killed as soon as the consolation coins have landed.
+  const std::string last = folder(2);
+  GameProcess game({"--seed", "7", "--consent", "accept", "--ads", "nofill", "--frames", "1000000",
+                    "--input-script", Write("payout.txt", script).string(), "--data-dir", last},
+                   dataFolder() / "killed.txt");
+  ASSERT_TRUE(game.WaitForLog("End of Coin Animation...", std::chrono::seconds(60))) << game.Log();
+  game.Kill();
+  EXPECT_EQ(SaveFile(last)["coin_manager"]["coin_count"], 100 + distance);
+}
+
+TEST_F(CommandLineRunTest, AScriptThatCannotBeUsedIsRefusedBeforeTheFirstFrame) {
+  const std::filesystem::path pipe = dataFolder() / "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directories(dataFolder() / "folder.txt");
+  struct Case {
+    std::filesystem::path script;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {Write("broken.txt", "10 down 0.5 0.5\n11 fly 0.5 0.5\n"),
+       "broken.txt: line 2: unknown event \"fly\""},
+      // Neither blocks the start nor plays as an empty script.
+      {pipe, "pipe.txt is not a regular file"},
+      {dataFolder() / "folder.txt", "folder.txt is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::filesystem::path data = dataFolder() / ("run-" + c.script.filename().string());
+    GameProcess game(
+        {"--frames", "5", "--input-script", c.script.string(), "--data-dir", data.string()},
+        dataFolder() / "refused.txt");
+    const GameProcess::Ended ended = game.Wait(std::chrono::seconds(20));
+    EXPECT_TRUE(ended.inTime);
+    EXPECT_GT(ended.exitCode, 0);
+    EXPECT_NE(game.Log().find(c.refusal), std::string::npos) << game.Log();
+    EXPECT_FALSE(std::filesystem::exists(data / "save.json"));
+  }
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 //   /ok        200 with body()        /missing  404       /broken  500
 //   /stall     answers only after `stallSeconds`, or when the server stops
 //   /trickle   200, one byte every 50 ms, 40 bytes in all
-// Any other path answers 200 with the body set for it by Serve.
+//   /endless   200 and a body that never ends, as fast as the client takes it
+//   /endless_error  the same with status 500
+// Any other path answers 200 with the body set for it by Serve. A second listener,
+// TrickleHeadersUrl, answers every request with a status line and then header bytes, one every
+// 50 ms, for ever: what the library's server cannot be made to do.
 
 #include <atomic>
 #include <condition_variable>
@@ -18,6 +22,7 @@
 namespace httplib {
 class SSLServer;
 }
+struct ssl_ctx_st;
 
 namespace loftwing::testing {
 
@@ -37,6 +42,7 @@ class HttpsTestServer {
 
   // "https://127.0.0.1:PORT" + path.
   std::string Url(const std::string& path) const;
+  std::string TrickleHeadersUrl() const;
   // The certificate the client must trust to reach this server.
   const std::filesystem::path& caFile() const { return certificate_.certificate; }
 
@@ -56,6 +62,13 @@ class HttpsTestServer {
   std::atomic<bool> stopping_{false};
   std::atomic<int> requests_{0};
   std::map<std::string, std::string> routes_;
+
+  void TrickleHeaders();
+  void TrickleHeadersTo(int connection);
+  ssl_ctx_st* rawContext_ = nullptr;
+  int rawListener_ = -1;
+  int rawPort_ = 0;
+  std::thread rawThread_;
 };
 
 }  // namespace loftwing::testing

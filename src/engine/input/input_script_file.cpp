@@ -77,12 +77,18 @@ std::string_view NextWord(std::string_view& rest) {
   return word;
 }
 
+// The word for a message: a long one is cut to its start, so a huge line cannot flood the log.
+std::string Shown(std::string_view word) {
+  constexpr std::size_t kShownCharacters = 40;
+  if (word.size() <= kShownCharacters)
+    return std::string(word);
+  return std::string(word.substr(0, kShownCharacters)) + "... (" + std::to_string(word.size()) +
+         " characters)";
+}
+
 // The word in double quotes, for messages.
 std::string Quoted(std::string_view word) {
-  std::string text(1, '"');
-  text.append(word);
-  text += '"';
-  return text;
+  return '"' + Shown(word) + '"';
 }
 
 std::optional<std::uint64_t> ParseFrame(std::string_view word) {
@@ -137,7 +143,7 @@ Result<ScriptedInput> ParseEvent(std::string_view line) {
     if (!value)
       return Parsed::Fail(Quoted(word) + " is not a window fraction");
     if (!(*value >= 0.0f && *value <= 1.0f))
-      return Parsed::Fail(std::string(word) + " is outside the window (0 to 1)");
+      return Parsed::Fail(Shown(word) + " is outside the window (0 to 1)");
     *coordinate = *value;
   }
   if (!Trim(line).empty())

@@ -1,9 +1,11 @@
 #pragma once
 // The desktop's HTTP client: each request on a thread of its own over cpp-httplib and OpenSSL,
-// with the server's certificate and host name verified. The deadline covers the whole request:
-// it bounds every read and is checked as the body arrives, so a server that stalls or trickles
-// bytes cannot hold a request past it. Destroying the client cancels what is still running and
-// waits for its threads.
+// with the server's certificate and host name verified. The deadline covers the whole request,
+// from the connection to the last byte of the body: a server that stalls or trickles bytes cannot
+// hold a request past it, nor can one that sends more than the request's cap fill the memory.
+// Destroying the client cancels what is still running, which ends within a moment (a host name
+// lookup under way excepted: the system's resolver cannot be interrupted), and waits for its
+// threads.
 
 #include <atomic>
 #include <list>

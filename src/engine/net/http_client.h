@@ -1,14 +1,16 @@
 #pragma once
 // The one HTTP interface of the game: a GET runs off the main thread and completes with either a
 // response (status and body, whatever the status) or a failure with its reason. Only HTTPS is
-// spoken: a plain-HTTP address fails at once. The connection has a time limit and the whole request
-// a deadline, both set per request; the trusted certificates can be replaced (tests trust their
-// own). The desktop serves it with cpp-httplib and OpenSSL; the browser build with its fetch.
+// spoken: a plain-HTTP address fails at once. The connection has a time limit, the whole request a
+// deadline and the body a size cap, all set per request; the trusted certificates can be replaced
+// (tests trust their own). The desktop serves it with cpp-httplib and OpenSSL; the browser build
+// with its fetch.
 //
 //   runtime.AddSystem<DesktopHttpClient>();           // desktop start-up
 //   HttpClient::Of(runtime)->Get(request, onDone);      // onDone runs on the request's thread
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,6 +30,8 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::chrono::milliseconds connectTimeout{5000};
   std::chrono::milliseconds deadline{15000};
+  // A longer body fails the request: what the game fetches is a few kilobytes.
+  std::size_t maxBodyBytes = 1024 * 1024;
   // The certificates to trust, as a PEM file; the system's when empty.
   std::filesystem::path caFile;
 };
@@ -47,7 +51,8 @@ struct HttpsAddress {
   std::string target = "/";  // path and query
 };
 
-// The address, or why it is refused (not HTTPS, no host, a bad port).
+// The address, or why it is refused (not HTTPS, user information, a malformed host or port). An
+// IPv6 host is written in brackets ("https://[::1]:8443/") and kept without them.
 Result<HttpsAddress> ParseHttpsAddress(const std::string& url);
 
 class HttpClient : public FrameSystem {

@@ -14,22 +14,32 @@ struct WebHttpClient::Pending {
   WebHttpClient* client = nullptr;
   Completion done;
   std::chrono::milliseconds deadline{0};
+  std::uint64_t maxBodyBytes = 0;
   double startedMs = 0.0;
   // Name, value, name, value..., then null, as the fetch takes them; kept until it ends.
   std::vector<std::string> headerText;
   std::vector<const char*> headers;
   emscripten_fetch_t* fetch = nullptr;
   bool cancelled = false;
+  bool tooLarge = false;
+  // Closing a fetch that has not finished reports it again, from inside the close.
+  bool reported = false;
 };
 
 namespace {
 
-// emscripten_fetch_close marks a request it cuts short with this status.
-constexpr unsigned short kClosedStatus = 0xFFFF;
+// emscripten 3.1.6 closes a fetch without stopping the browser's request, which would go on
+// downloading into the closed fetch's memory: the request is aborted first. An aborted request
+// reports nothing more.
+EM_JS(void, AbortRequest, (unsigned id), {
+  var request = Fetch.xhrs[id - 1];
+  if (request)
+    request.abort();
+});
 
 HttpResult ResultOf(const emscripten_fetch_t& fetch, std::chrono::milliseconds deadline,
                     double elapsedMs, bool cancelled) {
-  if (cancelled || fetch.status == kClosedStatus)
+  if (cancelled)
     return HttpResult::Fail("the request was cancelled");
   if (fetch.status == 0) {
     if (elapsedMs >= static_cast<double>(deadline.count()))
@@ -50,13 +60,10 @@ HttpResult ResultOf(const emscripten_fetch_t& fetch, std::chrono::milliseconds d
 WebHttpClient::WebHttpClient() = default;
 
 WebHttpClient::~WebHttpClient() {
-  // Closing a running fetch reports it at once, which takes it off the list.
+  // Stopping a fetch reports it, which takes it off the list.
   while (!pending_.empty()) {
-    Pending* first = pending_.front().get();
-    first->cancelled = true;
-    emscripten_fetch_close(first->fetch);
-    if (!pending_.empty() && pending_.front().get() == first)
-      pending_.pop_front();
+    pending_.front()->cancelled = true;
+    Stop(pending_.front()->fetch);
   }
 }
 
@@ -70,6 +77,7 @@ void WebHttpClient::Get(HttpRequest request, Completion done) {
   pending->client = this;
   pending->done = std::move(done);
   pending->deadline = request.deadline;
+  pending->maxBodyBytes = request.maxBodyBytes;
   pending->startedMs = emscripten_get_now();
   for (auto& [name, value] : request.headers) {
     pending->headerText.push_back(std::move(name));
@@ -88,6 +96,7 @@ void WebHttpClient::Get(HttpRequest request, Completion done) {
   attributes.userData = pending.get();
   attributes.onsuccess = &WebHttpClient::Finished;
   attributes.onerror = &WebHttpClient::Finished;
+  attributes.onprogress = &WebHttpClient::Progressed;
   Pending* started = pending.get();
   pending_.push_back(std::move(pending));
   emscripten_fetch_t* fetch = emscripten_fetch(&attributes, request.url.c_str());
@@ -98,15 +107,35 @@ void WebHttpClient::Get(HttpRequest request, Completion done) {
   }
 }
 
+void WebHttpClient::Progressed(emscripten_fetch_t* fetch) {
+  auto* pending = static_cast<Pending*>(fetch->userData);
+  // Without streaming, dataOffset is what has arrived so far; totalBytes is the stated length.
+  if (fetch->totalBytes <= pending->maxBodyBytes &&
+      fetch->dataOffset + fetch->numBytes <= pending->maxBodyBytes)
+    return;
+  pending->tooLarge = true;
+  Stop(fetch);
+}
+
+void WebHttpClient::Stop(emscripten_fetch_t* fetch) {
+  AbortRequest(fetch->id);
+  Finished(fetch);
+}
+
 void WebHttpClient::Finished(emscripten_fetch_t* fetch) {
   auto* pending = static_cast<Pending*>(fetch->userData);
+  if (pending->reported)
+    return;
+  pending->reported = true;
   WebHttpClient* client = pending->client;
-  HttpResult result = ResultOf(*fetch, pending->deadline, emscripten_get_now() - pending->startedMs,
-                               pending->cancelled);
+  // The last piece may have arrived without a progress report.
+  HttpResult result = pending->tooLarge || fetch->numBytes > pending->maxBodyBytes
+                          ? HttpResult::Fail("the answer is larger than " +
+                                             std::to_string(pending->maxBodyBytes) + " bytes")
+                          : ResultOf(*fetch, pending->deadline,
+                                     emscripten_get_now() - pending->startedMs, pending->cancelled);
   Completion done = std::move(pending->done);
-  // A cancelled fetch is being closed by the destructor already.
-  if (!pending->cancelled)
-    emscripten_fetch_close(fetch);
+  emscripten_fetch_close(fetch);
   client->pending_.remove_if([pending](const auto& entry) { return entry.get() == pending; });
   if (done)
     done(std::move(result));

@@ -3,8 +3,9 @@
 // browser checks certificates (a request's caFile is not used) and keeps one overall timeout, so
 // the request's deadline becomes that timeout, and a certificate or network error arrives as a
 // failure. A GET sends only the request's own headers: no Content-Type, which would make every
-// request to another origin wait for a CORS preflight. Completions come on the main thread,
-// between frames; destroying the client cancels what is still running.
+// request to another origin wait for a CORS preflight. A body past the request's cap is refused as
+// soon as the browser reports that much. Completions come on the main thread, between frames;
+// destroying the client cancels what is still running.
 
 #include <list>
 #include <memory>
@@ -26,6 +27,9 @@ class WebHttpClient final : public HttpClient {
 
  private:
   struct Pending;
+  static void Progressed(emscripten_fetch_t* fetch);
+  // Ends a fetch still running and reports it.
+  static void Stop(emscripten_fetch_t* fetch);
   static void Finished(emscripten_fetch_t* fetch);
 
   std::list<std::unique_ptr<Pending>> pending_;

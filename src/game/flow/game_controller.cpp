@@ -12,6 +12,7 @@
 #include "game/framework/events/event_manager.h"
 #include "game/framework/log/logger.h"
 #include "game/framework/popups/popup_manager.h"
+#include "game/framework/save/save_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/services/analytics_manager.h"
 
@@ -180,6 +181,7 @@ void GameController::onLevelCompleted(const EventParam& param) {
     won.rewardCoin = levels->GetLevelRewardCoin();
     levels->LevelCompleted();
   }
+  SaveProgress();
   if (!PopupRegistered(PopupId::level_completed))
     return;
   const std::string id(Name(PopupId::level_completed));
@@ -196,6 +198,7 @@ void GameController::onLevelFailed(const EventParam& param) {
   if (levelCheck || !FromCurrentScreen(param))
     return;
   levelCheck = true;
+  SaveProgress();
   if (PopupRegistered(PopupId::level_failed))
     PopupManager::Instance()->Show(std::string(Name(PopupId::level_failed)), {param.paramObj});
 }

@@ -221,6 +221,16 @@ TEST(InputScriptFileTest, RefusesAMalformedLineWithItsNumber) {
     ASSERT_FALSE(script);
     EXPECT_EQ(script.error().rfind(c.reason, 0), 0u) << script.error();
   }
+  // A huge line is quoted by its start only, whichever word is wrong.
+  const std::string huge(1'000'000, '7');
+  for (const std::string& line :
+       {huge, "5 " + huge, "5 down 0.5 1" + huge, "5 key down " + huge, "5 up 0.5 0.5 " + huge}) {
+    Result<InputScript> script = ParseInputScript(line);
+    ASSERT_FALSE(script);
+    EXPECT_LT(script.error().size(), 120u) << script.error().substr(0, 200);
+    EXPECT_NE(script.error().find(" characters)"), std::string::npos)
+        << script.error().substr(0, 200);
+  }
 }
 
 TEST(InputScriptFileTest, ReadsEventsInFrameOrderAndKeysBySdlName) {

@@ -226,4 +226,10 @@ void UnregisterFromStore(ISaveable& saveable) {
     SaveManager::Instance()->Unregister(saveable);
 }
 
+void SaveProgress() {
+  SaveManager* store = SaveManager::Exists() ? SaveManager::Instance() : nullptr;
+  if (store != nullptr && store->saveOnQuit)
+    store->Save();
+}
+
 }  // namespace loftwing::game

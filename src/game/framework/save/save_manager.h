@@ -1,6 +1,7 @@
 #pragma once
 // The save store: collects the persisted managers, reads "save.json" once, hands each manager its
-// section, and writes every section back when the app is paused and when the store is destroyed.
+// section, and writes every section back when the app is paused and when the store is destroyed,
+// and after each level result and payout (SaveProgress).
 // A write keeps what this run did not claim: the loaded file's other sections, in their place, and
 // the keys of a claimed section that no saveable wrote (unless its saveable says otherwise).
 // Beside the sections the file carries its format version (docs/save_format.md): a file without
@@ -81,5 +82,8 @@ std::optional<SaveObject> RegisterAndLoad(ISaveable& saveable, std::string_view 
 // Its counterpart in the manager's destroy step: unregisters from the store, when one is still
 // alive (the store may have gone first, after its own last write).
 void UnregisterFromStore(ISaveable& saveable);
+// Writes the file now, when there is a store and it writes at all: at the moments a player would
+// not want to replay after a crash or a kill (a level's result, a payout).
+void SaveProgress();
 
 }  // namespace loftwing::game

@@ -16,6 +16,7 @@
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
 #include "game/framework/popups/popup_manager.h"
+#include "game/framework/save/save_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/rewards/coin_pooled_object.h"
@@ -183,6 +184,8 @@ std::shared_ptr<RewardManager::Flight> RewardManager::NewFlight(CoinAmount amoun
 void RewardManager::EndFlight(const std::shared_ptr<Flight>& flight) {
   flight->ended = true;
   std::erase(flights_, flight);
+  // Kept at once: a crash or a kill from here on does not take the coins back.
+  SaveProgress();
 }
 
 void RewardManager::Grant(Flight& flight, CoinAmount part) {

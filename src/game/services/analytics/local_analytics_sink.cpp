@@ -1,6 +1,11 @@
 #include "game/services/analytics/local_analytics_sink.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "game/framework/log/logger.h"
 
@@ -21,15 +26,10 @@ const char* StatusName(ProgressionStatus status) {
   return "start";
 }
 
-// Whether the file is empty or ends with a newline, i.e. the previous run left no torn line.
-bool EndsCleanly(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() <= 0)
-    return true;
-  in.seekg(-1, std::ios::end);
+// Whether the open file is empty or ends with a newline, i.e. the previous run left no torn line.
+bool EndsCleanly(int fd, off_t size) {
   char last = '\n';
-  in.get(last);
-  return last == '\n';
+  return size <= 0 || ::pread(fd, &last, 1, size - 1) != 1 || last == '\n';
 }
 
 }  // namespace
@@ -61,16 +61,53 @@ bool LocalAnalyticsSink::Open() {
     return true;
   if (failed_)
     return false;
-  const bool clean = EndsCleanly(path_);
-  file_.reset(std::fopen(path_.string().c_str(), "ab"));
-  if (!file_) {
-    failed_ = true;
-    Logger::LogError(kTag, "Cannot open " + path_.string() + "; analytics events are not kept");
+  bool endsCleanly = true;
+  if (const std::string problem = OpenFile(endsCleanly); !problem.empty()) {
+    Stop("Cannot open " + path_.string() + " (" + problem + ")");
     return false;
   }
-  if (!clean)
-    std::fputc('\n', file_.get());
-  return true;
+  return endsCleanly || Write("\n");
+}
+
+std::string LocalAnalyticsSink::OpenFile(bool& endsCleanly) {
+  // Anything but a regular file is refused, before it is opened too: opening a pipe for writing
+  // waits for a reader, and a device may do anything.
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    return "not a regular file";
+  // Non-blocking as well, in case a pipe took the file's place since.
+  const int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0)
+    return std::strerror(errno);
+  std::string problem;
+  if (::fstat(fd, &info) != 0) {
+    problem = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    problem = "not a regular file";
+  } else {
+    endsCleanly = EndsCleanly(fd, info.st_size);
+    file_.reset(::fdopen(fd, "a"));
+    if (!file_)
+      problem = std::strerror(errno);
+  }
+  if (!problem.empty())
+    ::close(fd);
+  return problem;
+}
+
+bool LocalAnalyticsSink::Write(const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), file_.get()) == text.size() &&
+      std::fflush(file_.get()) == 0)
+    return true;
+  Stop("Cannot write to " + path_.string() + " (" + std::strerror(errno) + ")");
+  return false;
+}
+
+void LocalAnalyticsSink::Stop(const std::string& why) {
+  // Said once: a full disk would otherwise repeat it at every event.
+  failed_ = true;
+  file_.reset();
+  Logger::LogError(kTag, why + "; analytics events are not kept from now on");
 }
 
 void LocalAnalyticsSink::Append(const char* sink, const std::string& name,
@@ -85,8 +122,7 @@ void LocalAnalyticsSink::Append(const char* sink, const std::string& name,
   // Replacement of broken UTF-8 keeps one odd parameter from stopping the line.
   const std::string text =
       line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-  std::fwrite(text.data(), 1, text.size(), file_.get());
-  std::fflush(file_.get());
+  Write(text);
 }
 
 }  // namespace loftwing::game

@@ -2,13 +2,16 @@
 // Both analytics services on the desktop: every event becomes one JSON line of "analytics.jsonl"
 // in the data folder, {"t": seconds since start, "sink": "events" or "progression", "name": ...,
 // "params": {...}}. Each line is flushed as it is written, so a crash loses at most that line; a
-// torn last line left by a crash is closed before the first line of the next run.
+// torn last line left by a crash is closed before the first line of the next run. A file that is
+// not a regular one is never written to, and a write that fails (a full disk) stops the lines for
+// the run; either is logged once.
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/services/analytics/analytics_sdk.h"
 
@@ -36,6 +39,11 @@ class LocalAnalyticsSink final : public EventAnalyticsSdk, public ProgressionAna
 
   void Append(const char* sink, const std::string& name, nlohmann::ordered_json params);
   bool Open();
+  // Opens the file for appending; gives why it cannot, or empty.
+  std::string OpenFile(bool& endsCleanly);
+  bool Write(const std::string& text);
+  // Gives up on the file for the rest of the run, saying why once.
+  void Stop(const std::string& why);
 
   std::filesystem::path path_;
   Clock secondsSinceStart_;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "game/flow/level_manager.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/save/save_manager.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/rewards/reward_manager.h"
 #include "game/services/ads/auto_interstitial_controller.h"
@@ -35,6 +36,7 @@ void FlyCoinsToCounter(const engine::Transform& from, const CoinContainer* count
     engine::Log::Warning("No coin counter to fly the reward to; it is paid at once");
     if (CoinManager* coins = CoinManager::Instance())
       coins->CoinAdd(amount, RewardManager::kLevelEndCoin);
+    SaveProgress();
     return;
   }
   rewards->PlayRewardCoinAnim(from.position(), target->transform().position(), amount);
