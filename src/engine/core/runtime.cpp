@@ -106,6 +106,8 @@ void Runtime::CollectLiveComponents() {
 //  6. systems' Render (3D, then UI canvases)
 //  7. end-of-frame routines, then systems' EndFrame (one-frame input flags cleared)
 //  8. deferred destroys
+// Quitting (Shutdown) runs apart from any frame: the pause step, then OnApplicationQuit of every
+// awake component while all of them still exist, then the scenes unload (OnDisable, OnDestroy).
 void Runtime::Frame(float unscaledDeltaTime) {
   if (shutDown_)
     return;
@@ -179,19 +181,23 @@ void Runtime::RunFixedSteps() {
     time_.fixedAccumulator_ = 0.0;
 }
 
-void Runtime::SetPaused(bool paused) {
-  std::vector<Ref<Component>> receivers;
+std::vector<Ref<Component>> Runtime::AwakeComponents() const {
+  std::vector<Ref<Component>> awake;
   for (Scene* scene : scenes_->loadedScenes()) {
     for (const auto& object : scene->objects()) {
       if (!object->activeInHierarchy() || object->destroyRequested())
         continue;
       for (const auto& component : object->components()) {
         if (component->awoken_ && !component->destroyRequested_)
-          receivers.emplace_back(*component);
+          awake.emplace_back(*component);
       }
     }
   }
-  for (const Ref<Component>& receiver : receivers) {
+  return awake;
+}
+
+void Runtime::SetPaused(bool paused) {
+  for (const Ref<Component>& receiver : AwakeComponents()) {
     if (Component* component = receiver.get()) {
       GuardedCall([component, paused] { component->OnApplicationPause(paused); });
     }
@@ -207,6 +213,10 @@ void Runtime::Shutdown() {
   if (shutDown_)
     return;
   SetPaused(true);
+  for (const Ref<Component>& receiver : AwakeComponents()) {
+    if (Component* component = receiver.get())
+      GuardedCall([component] { component->OnApplicationQuit(); });
+  }
   shutDown_ = true;
   scenes_->UnloadAll();
   RunDeferredDestroys();
