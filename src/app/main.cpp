@@ -116,10 +116,6 @@ int main(int argc, char** argv) {
       app::ServicesOptionsFrom(options.consent, options.ads, options.remoteConfig);
   app::ApplyServicesPresets(runtime.preferences(), services);
   app::RegisterScenes(runtime, firstScene, services);
-  if (!runtime.scenes().IsRegistered(firstScene)) {
-    std::cerr << "No scene named \"" << firstScene << "\"\n";
-    return 2;
-  }
   runtime.scenes().LoadScene(app::kBootSceneName);
 
   engine::RunAppLoop(std::make_unique<engine::AppLoop>(std::move(backend), std::move(ownedRuntime),
