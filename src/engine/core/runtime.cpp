@@ -96,12 +96,12 @@ void Runtime::CollectLiveComponents() {
 }
 
 // Frame order, the one place it is written down (at each of the systems' steps they run in their
-// declared SystemOrder: input, audio, haptics, physics, tweens, 3D view, UI canvases):
+// declared SystemOrder: input, audio, haptics, physics, animators, tweens, 3D view, UI canvases):
 //  1. pending scene loads; systems' BeginFrame (platform and pointer events)
 //  2. fixed steps from the accumulator, at most kMaxFixedStepsPerFrame: FixedUpdate, systems'
 //     FixedStep (physics integration, then contact and trigger callbacks), fixed-step routines
 //  3. Start of components that have not started, then Update
-//  4. routines due this frame, then systems' Animate (tweens)
+//  4. routines due this frame, then systems' Animate (animators, tweens)
 //  5. LateUpdate
 //  6. systems' Render (3D, then UI canvases)
 //  7. end-of-frame routines, then systems' EndFrame (one-frame input flags cleared)

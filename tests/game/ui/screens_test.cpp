@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include "engine/animation/animator.h"
+#include "game/progression/rewards/coin_animation_finish.h"
 #include "game/ui/top_bar/button_popup.h"
 #include "level_end_scene.h"
 
@@ -34,6 +38,34 @@ TEST_F(ScreensTest, TheRewardPopupPaysOncePerShowingWhicheverButtonsArePressed) 
   Press(reward->buttonClaim);
   RunExit();
   EXPECT_EQ(Coins(), kStartCoins + 120);
+}
+
+TEST_F(ScreensTest, TheNextButtonsCoinBurstSpreadsOnItsAnimatorThenFliesToTheCounter) {
+  Launch();
+  Show("level_completed");
+  auto* burst = completed->gameObject().GetComponentInChildren<game::CoinAnimationFinish>();
+  ASSERT_NE(burst, nullptr);
+  engine::Animator& animator = *burst->animator;
+  EXPECT_FALSE(animator.enabled()) << "idle until the button is pressed";
+  auto hidden = [&] {
+    for (engine::Transform* coin : burst->transform().children()) {
+      if (coin->gameObject().GetComponentInChildren<engine::Graphic>()->enabled() ||
+          coin->localPosition() != glm::vec3(0.0f))
+        return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(hidden());
+
+  burst->OnNextClicked();
+  RunFrames(3);
+  EXPECT_TRUE(animator.IsInState("Burst"));
+  for (engine::Transform* coin : burst->transform().children())
+    EXPECT_GT(glm::length(coin->localPosition()), 10.0f) << "thrown out of the button";
+  RunFrames(4);  // past the spread's 0.1 s
+  EXPECT_FALSE(animator.enabled());
+  RunFrames(60);
+  EXPECT_TRUE(hidden()) << "every coin reached the counter and went back to the button";
 }
 
 TEST_F(ScreensTest, TheEndGamePanelComesTwoSecondsAfterALevelEndsAndGoesWithTheNextLevel) {
