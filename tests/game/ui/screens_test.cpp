@@ -111,7 +111,34 @@ TEST_F(ScreensTest, TheHeartsPopupOffersAHeartOnlyBelowTheMost) {
   EXPECT_EQ(heartPopup->textHeartInfo->text, "5");
   EXPECT_TRUE(heartPopup->containerMax->activeSelf());
   EXPECT_FALSE(heartPopup->buttonGet->IsInteractable());
-  EXPECT_FLOAT_EQ(heartPopup->buttonText->color.a, 0.5f);
+  // Dimmed at once, each part keeping its own tint; the label's soft shadow dims with it.
+  engine::Graphic& face = *heartPopup->buttonGet->targetGraphic();
+  const engine::Color faceTint = face.color;
+  auto shadowAlpha = [this] {
+    std::vector<engine::Text*> labels;
+    heartPopup->buttonGet->gameObject().GetComponentsInChildren(labels, true);
+    for (engine::Text* label : labels) {
+      if (label->gameObject().name() == "label shadow")
+        return label->color.a;
+    }
+    return -1.0f;
+  };
+  RunFrames(1);
+  for (engine::Graphic* part : {&face, heartPopup->buttonAds.get(),
+                                static_cast<engine::Graphic*>(heartPopup->buttonText.get())}) {
+    EXPECT_FLOAT_EQ(part->color.a, 0.5f) << part->gameObject().name();
+  }
+  EXPECT_EQ(glm::vec3(face.color), glm::vec3(faceTint));
+  EXPECT_FLOAT_EQ(shadowAlpha(), 0.09f);
+
+  hearts->AddHeart(-1);
+  heartPopup->Hide(true);
+  RunFrames(30);
+  Show("heart_get");
+  RunFrames(1);
+  EXPECT_TRUE(heartPopup->buttonGet->IsInteractable());
+  EXPECT_FLOAT_EQ(face.color.a, 1.0f);
+  EXPECT_FLOAT_EQ(shadowAlpha(), 0.18f) << "the shadow stays soft when the button comes back";
 }
 
 TEST_F(ScreensTest, WithoutRewardedAdvertsTheHeartsWidgetOpensNoPopup) {
