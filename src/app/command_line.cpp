@@ -1,6 +1,10 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "app/scene_assembly.h"
 
 namespace loftwing::app {
 
@@ -13,7 +17,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--seed", out.seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file");
   cli.add_option("--scene", out.scene,
-                 "Start on this registered scene (game, sandbox, ui_gallery, services, flight)");
+                 std::string("Start on this scene (default: ") + kDefaultFirstScene + ")")
+      ->check(CLI::IsMember(std::vector<std::string>(kFirstScenes.begin(), kFirstScenes.end())));
   cli.add_option("--input-script", out.inputScript,
                  "Replay the timed input of this file (format in the README)");
   cli.add_flag("--fixed-dt", out.fixedDt,

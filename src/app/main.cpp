@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/data/data_folder.h"
 #include "engine/data/text_file.h"
@@ -17,6 +18,11 @@
 #include "engine/input/input_script_file.h"
 #include "engine/net/platform_http_client.h"
 #include "engine/platform/app_loop.h"
+#include "engine/ui/rich_text.h"
+
+#ifndef __EMSCRIPTEN__
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -50,10 +56,24 @@ loftwing::engine::Result<loftwing::engine::InputScript> readInputScript(
   return script;
 }
 
+// Log lines carry rich-text colour tags: a terminal shows their colours, every other console (the
+// browser's, a file the output is sent to) gets the plain text.
+void SetUpConsoleText() {
+#ifdef __EMSCRIPTEN__
+  const bool terminal = false;  // the browser's console streams claim to be terminals
+#else
+  const bool terminal = isatty(fileno(stderr)) == 1;
+#endif
+  loftwing::engine::Log::SetConsoleText([terminal](std::string_view line) {
+    return loftwing::engine::RichTextForConsole(line, terminal);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace loftwing;
+  SetUpConsoleText();
   app::CommandLine options;
   if (std::optional<int> exitCode = app::ParseCommandLine(argc, argv, options))
     return *exitCode;
@@ -100,10 +120,6 @@ int main(int argc, char** argv) {
       app::ServicesOptionsFrom(options.consent, options.ads, options.remoteConfig);
   app::ApplyServicesPresets(runtime.preferences(), services);
   app::RegisterScenes(runtime, firstScene, services);
-  if (!runtime.scenes().IsRegistered(firstScene)) {
-    std::cerr << "No scene named \"" << firstScene << "\"\n";
-    return 2;
-  }
   runtime.scenes().LoadScene(app::kBootSceneName);
 
   engine::RunAppLoop(std::make_unique<engine::AppLoop>(std::move(backend), std::move(ownedRuntime),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "app/command_line.h"
@@ -58,6 +60,35 @@ TEST_F(BootSceneTest, QuittingWritesTheSaveFile) {
   EXPECT_TRUE(std::filesystem::exists(dataFolder() / "save.json"));
 }
 
+// The one list of scenes that --help shows and --scene accepts is the registry's, in the README's
+// words.
+TEST_F(BootSceneTest, EveryFirstSceneIsRegisteredAndListedByHelpAndTheReadme) {
+  app::RegisterScenes(runtime(), app::kDefaultFirstScene);
+  std::vector<std::string> words = {"loftwing", "--help"};
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  app::CommandLine options;
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(app::ParseCommandLine(2, argv.data(), options), 0);
+  std::string help = ::testing::internal::GetCapturedStdout();
+  std::erase(help, '\n');
+  std::ifstream file(std::filesystem::path(LOFTWING_ASSETS_DIR).parent_path() / "README.md");
+  const std::string readme((std::istreambuf_iterator<char>(file)), {});
+  const std::size_t sceneLine = readme.find("--scene NAME");
+  ASSERT_NE(sceneLine, std::string::npos);
+  const std::string readmeScenes =
+      readme.substr(sceneLine, readme.find("--screenshot", sceneLine) - sceneLine);
+  std::string listed;
+  for (const char* scene : app::kFirstScenes) {
+    SCOPED_TRACE(scene);
+    EXPECT_TRUE(runtime().scenes().IsRegistered(scene));
+    EXPECT_NE(readmeScenes.find(std::string(" ") + scene), std::string::npos);
+    listed += (listed.empty() ? "{" : ",") + std::string(scene);
+  }
+  EXPECT_NE(help.find(listed + "}"), std::string::npos) << help;
+}
+
 // What the command line accepts and refuses, and the exit code it refuses with.
 TEST(CommandLineTest, AcceptsTheRunOptionsAndRefusesBadOnes) {
   struct Case {
@@ -75,6 +106,9 @@ TEST(CommandLineTest, AcceptsTheRunOptionsAndRefusesBadOnes) {
       {{"--seed", "-3"}, false},
       {{"--no-such-option"}, false},
       {{"--scene"}, false},
+      {{"--scene", "screens"}, true},
+      {{"--scene", "Boot"}, false},
+      {{"--scene", "nowhere"}, false},
   };
   for (const Case& testCase : cases) {
     std::vector<std::string> words = {"loftwing"};

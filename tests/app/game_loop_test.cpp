@@ -111,6 +111,32 @@ TEST_F(GameLoopTest, ThreeAttemptsPlayedWithPointerEventsOnlyAndKeptAcrossAResta
   EXPECT_EQ(save["level_manager"]["level_index_total"], 1);
 }
 
+TEST_F(GameLoopTest, QuittingWithALevelEndPopupOpenStillReportsHowTheLevelEnded) {
+  struct Case {
+    const char* ending;
+    float pull;
+    const char* popupButton;
+    const char* reported;
+  };
+  UseShortCourse(kFinishZ);
+  for (const Case& c :
+       {Case{Level::LEVEL_FAILED, kWeakPull, "buttonTryAgain", "level_failed"},
+        Case{Level::LEVEL_COMPLETED, kPullBackTo, "buttonClaim", "level_completed"}}) {
+    SCOPED_TRACE(c.reported);
+    std::filesystem::remove(dataFolder() / "save.json");
+    std::filesystem::remove(dataFolder() / "analytics.jsonl");
+    StartGame();
+    TapToFlyAndLaunch(c.pull);
+    ASSERT_TRUE(RunUntilEvent(c.ending));
+    for (int frame = 0; frame < 600 && !ButtonLayout(c.popupButton); ++frame)
+      RunFrames(1);
+    ASSERT_TRUE(ButtonLayout(c.popupButton)) << "the level-end popup never showed";
+    ExpectLevelEvents({{"level_started", 1}});
+    Relaunch();  // quits as the app does, with the popup still open
+    ExpectLevelEvents({{"level_started", 1}, {c.reported, 1}});
+  }
+}
+
 TEST_F(GameLoopTest, TheDoubleCoinAdvertOfTheRealAdvertNetwork) {
   struct Case {
     game::LocalAdBehaviour network;

@@ -42,6 +42,9 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // The app is quitting: called once, after the pause step and before any object is destroyed,
+  // so every component can still reach the others.
+  virtual void OnApplicationQuit() {}
 
   // Contact hooks, called after the physics step that found the contact.
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}

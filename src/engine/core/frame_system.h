@@ -15,6 +15,8 @@ enum class SystemOrder : int {
   Audio = 200,
   Haptics = 300,
   Physics = 400,
+  // State machines pose their objects before the tweens move them on.
+  Animators = 450,
   Tweens = 500,
   // The 3D view is drawn before the canvases that go over it.
   Render = 600,

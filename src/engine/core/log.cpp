@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace loftwing::engine {
@@ -13,6 +14,7 @@ struct Registry {
   std::vector<std::pair<std::uint32_t, LogListener>> listeners;
   std::uint32_t nextId = 1;
   bool platformOutput = true;
+  std::function<std::string(std::string_view)> consoleText;
 };
 
 Registry& registry() {
@@ -42,15 +44,19 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view stack
   Registry& reg = registry();
   std::vector<std::pair<std::uint32_t, LogListener>> listeners;
   bool platformOutput = false;
+  std::function<std::string(std::string_view)> consoleText;
   {
     std::lock_guard lock(reg.mutex);
     listeners = reg.listeners;
     platformOutput = reg.platformOutput;
+    if (platformOutput)
+      consoleText = reg.consoleText;
   }
   // An assert ends the process, so its line is never silenced.
   if (platformOutput || level == LogLevel::Assert) {
-    std::fprintf(stderr, "%s: %.*s\n", levelName(level), static_cast<int>(message.size()),
-                 message.data());
+    const std::string shown = consoleText ? consoleText(message) : std::string(message);
+    std::fprintf(stderr, "%s: %.*s\n", levelName(level), static_cast<int>(shown.size()),
+                 shown.data());
   }
   // Called outside the lock so that a listener may log or unregister itself.
   for (auto& [id, listener] : listeners) {
@@ -76,6 +82,12 @@ void Log::SetPlatformOutput(bool enabled) {
   Registry& reg = registry();
   std::lock_guard lock(reg.mutex);
   reg.platformOutput = enabled;
+}
+
+void Log::SetConsoleText(std::function<std::string(std::string_view line)> consoleText) {
+  Registry& reg = registry();
+  std::lock_guard lock(reg.mutex);
+  reg.consoleText = std::move(consoleText);
 }
 
 void AssertFailed(const char* condition, std::string_view message) {

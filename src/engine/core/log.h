@@ -30,6 +30,10 @@ class Log {
   // Lines also go to stderr unless silenced (benchmarks and tests silence them); assert lines
   // always do.
   static void SetPlatformOutput(bool enabled);
+  // How a line reads on stderr (the game's lines carry rich-text colour tags, which a terminal can
+  // show and other consoles cannot); as written when none is set. Listeners see the line as
+  // written.
+  static void SetConsoleText(std::function<std::string(std::string_view line)> consoleText);
 };
 
 // Contract checks of the engine layer: a failed check is a programming error. Debug builds report

@@ -113,16 +113,18 @@ void Runtime::CollectLiveComponents() {
 }
 
 // Frame order, the one place it is written down (at each of the systems' steps they run in their
-// declared SystemOrder: input, audio, haptics, physics, tweens, 3D view, UI canvases):
+// declared SystemOrder: input, audio, haptics, physics, animators, tweens, 3D view, UI canvases):
 //  1. pending scene loads; systems' BeginFrame (platform and pointer events)
 //  2. fixed steps from the accumulator, at most kMaxFixedStepsPerFrame: FixedUpdate, systems'
 //     FixedStep (physics integration, then contact and trigger callbacks), fixed-step routines
 //  3. Start of components that have not started, then Update
-//  4. routines due this frame, then systems' Animate (tweens)
+//  4. routines due this frame, then systems' Animate (animators, tweens)
 //  5. LateUpdate
 //  6. systems' Render (3D, then UI canvases)
 //  7. end-of-frame routines, then systems' EndFrame (one-frame input flags cleared)
 //  8. deferred destroys
+// Quitting (Shutdown) runs apart from any frame: the pause step, then OnApplicationQuit of every
+// awake component while all of them still exist, then the scenes unload (OnDisable, OnDestroy).
 void Runtime::Frame(float unscaledDeltaTime) {
   if (shutDown_)
     return;
@@ -197,20 +199,24 @@ void Runtime::RunFixedSteps() {
     time_.fixedAccumulator_ = 0.0;
 }
 
-void Runtime::SetPaused(bool paused) {
-  const Scope scope(*this);
-  std::vector<Ref<Component>> receivers;
+std::vector<Ref<Component>> Runtime::AwakeComponents() const {
+  std::vector<Ref<Component>> awake;
   for (Scene* scene : scenes_->loadedScenes()) {
     for (const auto& object : scene->objects()) {
       if (!object->activeInHierarchy() || object->destroyRequested())
         continue;
       for (const auto& component : object->components()) {
         if (component->awoken_ && !component->destroyRequested_)
-          receivers.emplace_back(*component);
+          awake.emplace_back(*component);
       }
     }
   }
-  for (const Ref<Component>& receiver : receivers) {
+  return awake;
+}
+
+void Runtime::SetPaused(bool paused) {
+  const Scope scope(*this);
+  for (const Ref<Component>& receiver : AwakeComponents()) {
     if (Component* component = receiver.get()) {
       GuardedCall([component, paused] { component->OnApplicationPause(paused); });
     }
@@ -227,6 +233,10 @@ void Runtime::Shutdown() {
     return;
   const Scope scope(*this);
   SetPaused(true);
+  for (const Ref<Component>& receiver : AwakeComponents()) {
+    if (Component* component = receiver.get())
+      GuardedCall([component] { component->OnApplicationQuit(); });
+  }
   shutDown_ = true;
   scenes_->UnloadAll();
   RunDeferredDestroys();

@@ -89,7 +89,8 @@ class Runtime {
   void SetPaused(bool paused);
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-  // Quitting as the app does: the pause step, then every object is disabled and destroyed.
+  // Quitting as the app does: the pause step, the quit step, then every object is disabled and
+  // destroyed.
   void Shutdown();
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -130,6 +131,8 @@ class Runtime {
   void CollectLiveComponents();
   void LiveSetChanged() { ++liveGeneration_; }
   void RunFixedSteps();
+  // The components that have run their creation step, on active objects not being destroyed.
+  std::vector<Ref<Component>> AwakeComponents() const;
   void RunDeferredDestroys();
   void QueueWake(GameObject& object);
   void WakeQueued();

@@ -141,4 +141,33 @@ void ParseRichText(std::string_view text, Color color, float size, bool bold,
   runs.resize(used);
 }
 
+std::string RichTextForConsole(std::string_view text, bool terminal) {
+  // Outside every colour tag a run keeps this colour, which no tag can give.
+  const Color unset(-1.0f);
+  std::vector<RichTextRun> runs;
+  ParseRichText(text, unset, 0.0f, false, runs);
+  std::string shown;
+  for (const RichTextRun& run : runs) {
+    const bool coloured = run.color != unset;
+    if (!terminal || (!coloured && !run.bold)) {
+      shown += run.text;
+      continue;
+    }
+    shown += "\x1b[";
+    if (run.bold)
+      shown += coloured ? "1;" : "1";
+    if (coloured) {
+      shown += "38;2";
+      for (int channel = 0; channel < 3; ++channel) {
+        shown += ';';
+        shown += std::to_string(static_cast<int>(run.color[channel] * 255.0f + 0.5f));
+      }
+    }
+    shown += 'm';
+    shown += run.text;
+    shown += "\x1b[0m";
+  }
+  return shown;
+}
+
 }  // namespace loftwing::engine

@@ -32,4 +32,10 @@ void ParseRichText(std::string_view text, Color color, float size, bool bold,
 // white, yellow).
 std::optional<Color> ParseRichTextColor(std::string_view value);
 
+// A log line for a console: on a terminal its colours and bold become ANSI escape codes (24-bit
+// colour, reset after each styled run), elsewhere (the browser console, files) the tags are
+// dropped. The text itself is kept either way; sizes are dropped, and tags outside the subset stay
+// as written.
+std::string RichTextForConsole(std::string_view text, bool terminal);
+
 }  // namespace loftwing::engine

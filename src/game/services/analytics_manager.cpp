@@ -63,8 +63,9 @@ void AnalyticsManager::OnDisable() {
   servicesReady_.Stop();
 }
 
-void AnalyticsManager::OnDestroy() {
-  // Quitting with a level-end popup open still reports how the level ended.
+void AnalyticsManager::OnApplicationQuit() {
+  // Quitting with a level-end popup open still reports how the level ended. This runs before any
+  // scene unloads, while the popup manager and its popups are still there.
   const PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
   if (popups == nullptr || !LevelEventData)
     return;

@@ -31,7 +31,7 @@ class AnalyticsManager : public AnalyticsBase<AnalyticsManager> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   // `currLevel` only goes into the log line.
   void SendEvent(const std::string& name, int currLevel);

@@ -65,8 +65,12 @@ void PressScale::ScaleTo(float scale) {
 void LabelShadow::LateUpdate() {
   const engine::Text* source = label.get();
   auto* shadow = gameObject().GetComponent<engine::Text>();
-  if (source != nullptr && shadow != nullptr && shadow->text != source->text)
+  if (source == nullptr || shadow == nullptr)
+    return;
+  if (shadow->text != source->text)
     shadow->text = source->text;
+  // A dimmed label dims its shadow with it.
+  shadow->color.a = kShadow.a * source->color.a;
 }
 
 void ConnectPainter(engine::Runtime& runtime) {

@@ -86,7 +86,7 @@ class PressScale final : public engine::Component,
   void ScaleTo(float scale);
 };
 
-// Keeps a label's soft shadow saying what the label says, for labels whose text changes.
+// Keeps a label's soft shadow saying what the label says, and as opaque as the label is.
 class LabelShadow final : public engine::Component {
  public:
   engine::Ref<engine::Text> label;

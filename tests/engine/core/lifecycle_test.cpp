@@ -171,11 +171,15 @@ TEST_F(LifecycleTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
 
 TEST_F(LifecycleTest, PauseAndShutdownReachComponents) {
   runtime().CreateObject("o").AddComponent<TraceComponent>(trace, "a");
+  runtime().CreateObject("p").AddComponent<TraceComponent>(trace, "b");
   trace.clear();
   runtime().SetPaused(true);
   runtime().SetPaused(false);
   runtime().Shutdown();
-  EXPECT_THAT(trace, ElementsAre("a:Pause", "a:Resume", "a:Pause", "a:OnDisable", "a:OnDestroy"));
+  // Every component hears the quit before the first one is torn down.
+  EXPECT_THAT(trace, ElementsAre("a:Pause", "b:Pause", "a:Resume", "b:Resume", "a:Pause", "b:Pause",
+                                 "a:Quit", "b:Quit", "a:OnDisable", "a:OnDestroy", "b:OnDisable",
+                                 "b:OnDestroy"));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndCatchUpIsCapped) {

@@ -23,6 +23,7 @@ class TraceComponent : public engine::Component {
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
   void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+  void OnApplicationQuit() override { Note("Quit"); }
 
   void Note(const std::string& what) { trace_.push_back(name_ + ":" + what); }
 

@@ -37,5 +37,33 @@ TEST(RichText, ParsesTheSubsetAndLeavesEverythingElseAsWritten) {
   EXPECT_FALSE(ParseRichTextColor("#3DA5F"));
 }
 
+TEST(RichText, ConsoleLinesGetTerminalColoursOrLoseTheirTags) {
+  struct Case {
+    const char* line;
+    const char* terminal;
+    const char* elsewhere;
+  };
+  const Case cases[] = {
+      {"[AnalyticsManager] <color=aqua>Send LevelEnd Event: 3</color>",
+       "[AnalyticsManager] \x1b[38;2;0;255;255mSend LevelEnd Event: 3\x1b[0m",
+       "[AnalyticsManager] Send LevelEnd Event: 3"},
+      {"<color=aqua>Send a Event:\n Level: 1</color>\n<color=aqua> ParameterName: p</color>",
+       "\x1b[38;2;0;255;255mSend a Event:\n Level: 1\x1b[0m\n\x1b[38;2;0;255;255m ParameterName: "
+       "p\x1b[0m",
+       "Send a Event:\n Level: 1\n ParameterName: p"},
+      {"<color=#FF8A3D80>half</color> <b>bold</b>",
+       "\x1b[38;2;255;138;61mhalf\x1b[0m \x1b[1mbold\x1b[0m", "half bold"},
+      {"<b><color=red>both</color></b>", "\x1b[1;38;2;255;0;0mboth\x1b[0m", "both"},
+      {"<size=30>small</size>", "small", "small"},
+      {"plain, 1 < 2", "plain, 1 < 2", "plain, 1 < 2"},
+      {"<color=nope>kept</color>", "<color=nope>kept</color>", "<color=nope>kept</color>"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RichTextForConsole(c.line, true), c.terminal) << c.line;
+    EXPECT_EQ(RichTextForConsole(c.line, false), c.elsewhere) << c.line;
+  }
+}
+
 }  // namespace
 }  // namespace loftwing::engine

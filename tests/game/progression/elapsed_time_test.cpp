@@ -129,12 +129,19 @@ TEST_F(ElapsedTimeTest, OldCultureStampsAreReadAndBrokenOnesCountAsNone) {
   EXPECT_TRUE(log().Contains("time_bonus.totalElapsedTime 99999"));
 }
 
-TEST_F(ElapsedTimeTest, TheTickKeepsPaceWithTheWallClockAtAnyFrameRate) {
+TEST_F(ElapsedTimeTest, TheTickKeepsPaceWithScaledTimeAtAnyFrameRate) {
   Launch();
   RunFrames(45 * 60, 1.0f / 45.0f);
   EXPECT_NEAR(bonusTimer().totalElapsedTime, 60, 1);
   RunFrames(30 * 30, 1.0f / 30.0f);
   EXPECT_NEAR(bonusTimer().totalElapsedTime, 90, 1);
+  // The countdown runs on the game's scaled time.
+  runtime().time().setTimeScale(0.5f);
+  RunFrames(60 * 20);
+  EXPECT_NEAR(bonusTimer().totalElapsedTime, 100, 1);
+  runtime().time().setTimeScale(0.0f);
+  RunFrames(60 * 20);
+  EXPECT_NEAR(bonusTimer().totalElapsedTime, 100, 1);
 }
 
 TEST_F(ElapsedTimeTest, ACompletedTimerStaysCompletedUntilReset) {

@@ -8,6 +8,10 @@
 #include "analytics_lines.h"
 #include "engine/data/number_format.h"
 #include "engine/data/preferences.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/save/save_manager.h"
+#include "game/progression/coins/coin_manager.h"
+#include "game/services/ads/ad_testers.h"
 #include "game/services/ads/test_suite_opener.h"
 #include "services_fixture.h"
 
@@ -260,6 +264,31 @@ TEST_F(AdsTest, TheTestSuiteOpensAfterAFewPressesInARow) {
   }
   EXPECT_GE(network_->testSuiteLaunches(), 1);
   EXPECT_LE(network_->testSuiteLaunches(), 2);
+}
+
+TEST_F(AdsTest, TheRewardTesterPaysItsGrantIntoTheCoinBalance) {
+  runtime().CreateObject("SaveManager").AddComponent<game::SaveManager>();
+  runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
+  auto& coins = runtime().CreateObject("CoinManager").AddComponent<game::CoinManager>();
+  coins.CoinCount = 30;
+  StartServices({.withAutoInterstitials = false});
+  engine::RectTransform& canvas = *engine::Canvas::Create(runtime(), "canvas").rectTransform();
+  engine::Button& button = TestButton(runtime(), "reward", canvas, {0.0f, 0.0f});
+  auto& tester = button.gameObject().AddComponent<game::AdRewardTester>();
+  tester._showRewardAdButton = &button;
+  ASSERT_TRUE(AdsReady());
+  RunUntil([&] { return button.IsInteractable(); });
+  ASSERT_TRUE(button.IsInteractable());
+  TapButton(button);
+  ASSERT_TRUE(CloseAdvert());
+  RunFrames(2);
+  EXPECT_EQ(tester.playerCoins(), 100);
+  EXPECT_EQ(coins.GetCoinCount(), 130);
+  EXPECT_TRUE(
+      log().Contains("[AdRewardTester] SUCCESS: Player was granted the reward. They now "
+                     "have 100 coins."));
+  // A grant is no spend: nothing goes to analytics as spent coins.
+  EXPECT_TRUE(AnalyticsLinesNamed(dataFolder(), "events", "game_spend_coin").empty());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include "engine/animation/animator.h"
+#include "game/progression/rewards/coin_animation_finish.h"
 #include "game/ui/top_bar/button_popup.h"
 #include "level_end_scene.h"
 
@@ -34,6 +38,34 @@ TEST_F(ScreensTest, TheRewardPopupPaysOncePerShowingWhicheverButtonsArePressed) 
   Press(reward->buttonClaim);
   RunExit();
   EXPECT_EQ(Coins(), kStartCoins + 120);
+}
+
+TEST_F(ScreensTest, TheNextButtonsCoinBurstSpreadsOnItsAnimatorThenFliesToTheCounter) {
+  Launch();
+  Show("level_completed");
+  auto* burst = completed->gameObject().GetComponentInChildren<game::CoinAnimationFinish>();
+  ASSERT_NE(burst, nullptr);
+  engine::Animator& animator = *burst->animator;
+  EXPECT_FALSE(animator.enabled()) << "idle until the button is pressed";
+  auto hidden = [&] {
+    for (engine::Transform* coin : burst->transform().children()) {
+      if (coin->gameObject().GetComponentInChildren<engine::Graphic>()->enabled() ||
+          coin->localPosition() != glm::vec3(0.0f))
+        return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(hidden());
+
+  burst->OnNextClicked();
+  RunFrames(3);
+  EXPECT_TRUE(animator.IsInState("Burst"));
+  for (engine::Transform* coin : burst->transform().children())
+    EXPECT_GT(glm::length(coin->localPosition()), 10.0f) << "thrown out of the button";
+  RunFrames(4);  // past the spread's 0.1 s
+  EXPECT_FALSE(animator.enabled());
+  RunFrames(60);
+  EXPECT_TRUE(hidden()) << "every coin reached the counter and went back to the button";
 }
 
 TEST_F(ScreensTest, TheEndGamePanelComesTwoSecondsAfterALevelEndsAndGoesWithTheNextLevel) {
@@ -79,7 +111,34 @@ TEST_F(ScreensTest, TheHeartsPopupOffersAHeartOnlyBelowTheMost) {
   EXPECT_EQ(heartPopup->textHeartInfo->text, "5");
   EXPECT_TRUE(heartPopup->containerMax->activeSelf());
   EXPECT_FALSE(heartPopup->buttonGet->IsInteractable());
-  EXPECT_FLOAT_EQ(heartPopup->buttonText->color.a, 0.5f);
+  // Dimmed at once, each part keeping its own tint; the label's soft shadow dims with it.
+  engine::Graphic& face = *heartPopup->buttonGet->targetGraphic();
+  const engine::Color faceTint = face.color;
+  auto shadowAlpha = [this] {
+    std::vector<engine::Text*> labels;
+    heartPopup->buttonGet->gameObject().GetComponentsInChildren(labels, true);
+    for (engine::Text* label : labels) {
+      if (label->gameObject().name() == "label shadow")
+        return label->color.a;
+    }
+    return -1.0f;
+  };
+  RunFrames(1);
+  for (engine::Graphic* part : {&face, heartPopup->buttonAds.get(),
+                                static_cast<engine::Graphic*>(heartPopup->buttonText.get())}) {
+    EXPECT_FLOAT_EQ(part->color.a, 0.5f) << part->gameObject().name();
+  }
+  EXPECT_EQ(glm::vec3(face.color), glm::vec3(faceTint));
+  EXPECT_FLOAT_EQ(shadowAlpha(), 0.09f);
+
+  hearts->AddHeart(-1);
+  heartPopup->Hide(true);
+  RunFrames(30);
+  Show("heart_get");
+  RunFrames(1);
+  EXPECT_TRUE(heartPopup->buttonGet->IsInteractable());
+  EXPECT_FLOAT_EQ(face.color.a, 1.0f);
+  EXPECT_FLOAT_EQ(shadowAlpha(), 0.18f) << "the shadow stays soft when the button comes back";
 }
 
 TEST_F(ScreensTest, WithoutRewardedAdvertsTheHeartsWidgetOpensNoPopup) {

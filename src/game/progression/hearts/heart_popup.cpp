@@ -1,5 +1,6 @@
 #include "game/progression/hearts/heart_popup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -7,14 +8,21 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/framework/ui_animation/layout_lines.h"
+#include "game/framework/ui_animation/ui_animation.h"
 #include "game/progression/hearts/heart_manager.h"
 #include "game/services/ads/ads_manager.h"
 
 namespace loftwing::game {
 namespace {
 
+// At once, through a colour tween of no length; the graphic keeps its own tint (the drawn button
+// carries its look in its colours, where an untinted sprite would be white).
 void SetAlpha(engine::Graphic& graphic, float alpha) {
-  graphic.color.a = alpha;
+  engine::Color to = graphic.color;
+  to.a = alpha;
+  UIAnimation& fade = UIAnimation::Color(graphic.gameObject(), to, 0.0f);
+  fade.startOnFirstFrame = true;
+  fade.Play();
 }
 
 }  // namespace
@@ -46,19 +54,19 @@ void HeartPopup::HeartControl() {
 }
 
 void HeartPopup::SetButtonAlpha(float alpha, bool interactable) {
-  if (engine::Graphic* ads = buttonAds.get())
-    SetAlpha(*ads, alpha);
+  // The advert icon, the get button's image (its edge and face) and its label.
+  std::vector<engine::Graphic*> graphics = {buttonAds.get(), buttonText.get()};
   if (engine::Button* button = buttonGet.get()) {
-    std::vector<engine::Graphic*> graphics;
-    button->gameObject().GetComponentsInChildren(graphics, true);
-    for (engine::Graphic* graphic : graphics) {
-      if (graphic != buttonAds.get())
-        SetAlpha(*graphic, alpha);
-    }
+    graphics.push_back(button->gameObject().GetComponent<engine::Graphic>());
+    graphics.push_back(button->targetGraphic());
     button->SetInteractable(interactable);
   }
-  if (engine::Text* label = buttonText.get())
-    SetAlpha(*label, alpha);
+  std::sort(graphics.begin(), graphics.end());
+  graphics.erase(std::unique(graphics.begin(), graphics.end()), graphics.end());
+  for (engine::Graphic* graphic : graphics) {
+    if (graphic != nullptr)
+      SetAlpha(*graphic, alpha);
+  }
 }
 
 void HeartPopup::GetClicked() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -36,12 +37,19 @@ void CoinAnimationFinish::Start() {
     coins_.push_back(child);
     SetShown(*child, false);
   }
+  SetAnimatorEnabled(false);
   ReturnToButton();
   if (engine::Button* button = nextLevelButton.get())
     button->onClick.AddListener([this] { OnNextClicked(); });
 }
 
+void CoinAnimationFinish::SetAnimatorEnabled(bool enabled) {
+  if (engine::Animator* played = animator.get())
+    played->setEnabled(enabled);
+}
+
 void CoinAnimationFinish::OnNextClicked() {
+  SetAnimatorEnabled(true);
   StopAllRoutines();
   StartRoutine(SendCoins());
 }
@@ -56,6 +64,7 @@ engine::Routine CoinAnimationFinish::SendCoins() {
     child->SetLocalPosition(glm::vec3(0.0f));
   }
   co_await engine::WaitForSeconds(kSpreadSeconds);
+  SetAnimatorEnabled(false);
   for (std::size_t i = 1; i < coins_.size(); ++i) {
     co_await engine::WaitForSeconds(kCoinInterval);
     const engine::GameObject* target = CoinTarget.get();

@@ -169,9 +169,11 @@ WallTime ElapsedTimeManager::Now() const {
 void ElapsedTimeManager::Update() {
   if (!countdown || pausedAt_)
     return;
-  // Real time, whatever the game's time scale; the part of a second left over counts towards the
-  // next, so the timers keep pace with the wall clock at any frame rate.
-  timer += runtime().time().unscaledDeltaTime();
+  // The frame's scaled time, as the other per-frame counters: a stopped game (time scale 0, as
+  // while a service's own screen covers it) stops the countdown, and the wall clock credits that
+  // gap only across a pause or a restart. The part of a second left over counts towards the next,
+  // so the timers keep pace at any frame rate.
+  timer += runtime().time().deltaTime();
   while (timer >= 1.0f) {
     timer -= 1.0f;
     CountOneSecond();

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/progression/coins/coin_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/reward_outcome_lines.h"
 
@@ -71,6 +72,9 @@ void AdRewardTester::OnPressed() {
         tester->_playerCoins += kTestReward;
         if (SoundManager* sound = SoundManager::Instance())
           sound->Play("level_completed");
+        // An empty source: a test grant is no spend and reports nothing to analytics.
+        if (CoinManager::Exists())
+          CoinManager::Instance()->CoinAdd(kTestReward, "");
         engine::Log::Info(
             "[AdRewardTester] SUCCESS: Player was granted the reward. They now have " +
             std::to_string(tester->_playerCoins) + " coins.");

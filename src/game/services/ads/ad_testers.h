@@ -1,6 +1,7 @@
 #pragma once
 // Debug buttons for test builds (the services scene): each shows one advert kind through the ads
-// facade and is pressable exactly while that kind is ready.
+// facade and is pressable exactly while that kind is ready. A granted test reward also reaches the
+// coin balance.
 
 #include <string>
 

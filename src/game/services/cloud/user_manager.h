@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/framework/singletons/singleton_component.h"
 #include "game/services/cloud/user_model.h"
@@ -29,6 +30,10 @@ class UserManager : public SingletonComponent<UserManager> {
   bool userSignedup = false;
   // Set on the scene object (from config/cloud): the requests' limits and trusted certificates.
   WebSettings web;
+  // Set on the scene object: the players' avatar sprites (resource paths), happy and sad, for a
+  // signed-in game's profile; this one shows no profile.
+  std::vector<std::string> avatars;
+  std::vector<std::string> avatars_sad;
 
   // The account operations of a signed-in game; this one has none.
   void loginAnonymously() {}

@@ -1,10 +1,15 @@
 #include "game/ui/screens/level_end_screens.h"
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/templates.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -41,6 +46,8 @@ constexpr float kMainButtonY = -330.0f;
 constexpr float kSecondButtonY = -175.0f;
 constexpr float kCoinReward = 120.0f;
 constexpr int kBurstCoins = 6;
+// How far out of the button the burst throws its coins, in canvas units.
+constexpr float kBurstRadius = 90.0f;
 constexpr engine::Color kBadge = engine::HexColor(0xFFF4D6);
 constexpr engine::Color kSoftText = engine::HexColor(0x5B6770);
 
@@ -98,6 +105,23 @@ engine::GameObject& BuildRewardCoin(const engine::TemplateContext& context) {
   return holder.gameObject();
 }
 
+// The burst's clip: while its animator plays, the coins spring out of the button into a ring.
+engine::Animator& AddBurstAnimator(RectTransform& burst) {
+  auto& animator = burst.gameObject().AddComponent<engine::Animator>();
+  animator.controller.AddState("Burst", CoinAnimationFinish::kSpreadSeconds);
+  engine::Transform* ring = &burst;
+  animator.onStateUpdate = [ring](const std::string& /*state*/, float t) {
+    const std::vector<engine::Transform*>& coins = ring->children();
+    const float reach = kBurstRadius * engine::Evaluate(engine::Ease::OutBack, t);
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+      const float angle =
+          glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(coins.size());
+      coins[i]->SetLocalPosition(glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * reach);
+    }
+  };
+  return animator;
+}
+
 }  // namespace
 
 void RegisterRewardTemplates(engine::Templates& templates) {
@@ -136,6 +160,7 @@ LevelCompletedPopup& BuildLevelCompletedPopup(engine::Transform& popupCanvas,
   auto& effect = burst.gameObject().AddComponent<CoinAnimationFinish>();
   effect.CoinTarget = coins.coinPos;
   effect.nextLevelButton = popup.buttonClaim;
+  effect.animator = &AddBurstAnimator(burst);
   return popup;
 }
 
