@@ -10,10 +10,13 @@
 #include "game/framework/save/isaveable.h"
 #include "game/framework/singletons/singleton_component.h"
 #include "game/progression/coin_amount.h"
+#include "game/services/coin_count.h"
 
 namespace loftwing::game {
 
-class CoinManager : public SingletonComponent<CoinManager>, public ISaveable {
+class CoinManager : public SingletonComponent<CoinManager>,
+                    public ISaveable,
+                    public CoinCountSource {
  public:
   static constexpr const char* kTag = "CoinManager";
   static constexpr const char* kSaveId = "coin_manager";
@@ -31,7 +34,7 @@ class CoinManager : public SingletonComponent<CoinManager>, public ISaveable {
   std::string SaveId() const override { return kSaveId; }
   SaveMap Save() override;
 
-  CoinAmount GetCoinCount() const { return CoinCount; }
+  CoinAmount GetCoinCount() const override { return CoinCount; }
   void CoinAdd(CoinAmount amount, const std::string& procedureType);
   // Never refuses: callers check the balance first. A reason other than "" is reported to
   // analytics.
