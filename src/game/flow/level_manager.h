@@ -42,7 +42,6 @@ class LevelManager : public SingletonComponent<LevelManager>,
   std::int64_t GetLevelRewardCoin() const;
   bool SubLevelCheck() const { return false; }
   int PlayedLevelNumber() const override { return currLevelIndex + 1; }
-  void SetupSublevel();
   int CalculateSublevelCount() const { return 1; }
   // Drops a delayed set-up still waiting, so that only the latest request builds a level.
   void CancelPendingSetup();
