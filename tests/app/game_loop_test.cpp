@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "game/flight/landing/game_stats_manager.h"
+#include "game/flow/game_stats_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/framework/events/game_constants.h"
 #include "game/progression/coins/coin_manager.h"

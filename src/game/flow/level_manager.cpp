@@ -220,11 +220,6 @@ void LevelManager::StartDelayedSetup(int index, LevelType levelType) {
   pendingSetup_ = StartRoutine(SetupGameWithDelay(kNextLevelDelay, index, levelType));
 }
 
-void LevelManager::SetupSublevel() {
-  if (ILevelController* flow = controller())
-    flow->SetupGame(currLevelIndex, currLevelType);
-}
-
 engine::Routine LevelManager::SetupGameWithDelay(float delay, int index, LevelType levelType) {
   EventManager::TriggerEvent(GameConstants::GameEvents::CUT_SCENE_SET,
                              EventParam({.paramBool = true}));

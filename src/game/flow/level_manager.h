@@ -14,10 +14,13 @@
 #include "game/flow/level_model.h"
 #include "game/framework/save/isaveable.h"
 #include "game/framework/singletons/singleton_component.h"
+#include "game/services/level_number.h"
 
 namespace loftwing::game {
 
-class LevelManager : public SingletonComponent<LevelManager>, public ISaveable {
+class LevelManager : public SingletonComponent<LevelManager>,
+                     public ISaveable,
+                     public LevelNumberSource {
  public:
   static constexpr const char* kSaveId = "level_manager";
   // Levels completed and passes finished stop counting here: no player gets near it, and the counts
@@ -38,7 +41,7 @@ class LevelManager : public SingletonComponent<LevelManager>, public ISaveable {
   const LevelScreenTemplate* GetLevelScreen() const;
   std::int64_t GetLevelRewardCoin() const;
   bool SubLevelCheck() const { return false; }
-  void SetupSublevel();
+  int PlayedLevelNumber() const override { return currLevelIndex + 1; }
   int CalculateSublevelCount() const { return 1; }
   // Drops a delayed set-up still waiting, so that only the latest request builds a level.
   void CancelPendingSetup();

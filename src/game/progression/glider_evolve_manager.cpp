@@ -103,12 +103,6 @@ const LevelGliderData* GliderEvolveManager::GetCurrentLevelData() {
   return levelState != nullptr ? FindLevel(levelState->levelIndex + 1) : nullptr;
 }
 
-std::optional<float> GliderEvolveManager::GetCurrentLaunchForce() const {
-  if (!currentPartSO)
-    return std::nullopt;
-  return currentPartSO->launchForce;
-}
-
 bool GliderEvolveManager::IsGliderFullyUpgraded(int levelIndex, int localLevel) const {
   const LevelGliderData* level = FindLevel(levelIndex);
   if (level == nullptr || level->parts.empty())

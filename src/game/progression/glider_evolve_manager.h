@@ -33,7 +33,6 @@ class GliderEvolveManager : public SingletonComponent<GliderEvolveManager> {
   const GliderPartProgression* GetPartProgression(int levelIndex, int partIndex) const;
   const LevelGliderData* GetCurrentLevelData();
   // The current step's launch force; empty until a lookup found one.
-  std::optional<float> GetCurrentLaunchForce() const;
   bool IsGliderFullyUpgraded(int levelIndex, int localLevel) const;
   bool LevelUsesSeparateWings(int levelIndex) const;
 

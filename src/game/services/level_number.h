@@ -1,8 +1,18 @@
 #pragma once
-// The number of the level being played, as the services report it: the level manager's index + 1,
-// or 1 before there is a level manager (the splash, the services scene).
+// The number of the level being played, as the services report it. The level manager sits above
+// the services and answers as a LevelNumberSource, found in the loaded scenes; without one (the
+// splash, the services scene) the number is 1.
 
 namespace loftwing::game {
+
+class LevelNumberSource {
+ public:
+  // The 1-based number of the level being played.
+  virtual int PlayedLevelNumber() const = 0;
+
+ protected:
+  ~LevelNumberSource() = default;
+};
 
 int CurrentLevelNumber();
 

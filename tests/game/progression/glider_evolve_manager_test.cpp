@@ -86,11 +86,9 @@ TEST_F(GliderEvolveTest, TheGliderCountPicksTheStageAndStepOrWarnsWhatIsMissing)
     if (c.mass) {
       ASSERT_NE(found, nullptr);
       EXPECT_EQ(found->mass, *c.mass);
-      EXPECT_EQ(gliders->GetCurrentLaunchForce(), found->launchForce);
       EXPECT_TRUE(log().lines().empty());
     } else {
       EXPECT_EQ(found, nullptr);
-      EXPECT_FALSE(gliders->GetCurrentLaunchForce().has_value());
       ASSERT_EQ(log().lines().size(), 1u);
       EXPECT_EQ(log().lines()[0].level, engine::LogLevel::Warning);
       EXPECT_EQ(log().lines()[0].message, c.warning);

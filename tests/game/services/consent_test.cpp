@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/data/preferences.h"
-#include "game/flow/splash/splash_controller.h"
 #include "services_fixture.h"
 
 namespace loftwing::testing {
@@ -14,21 +13,11 @@ using game::ConsentAnswer;
 
 class ConsentTest : public ServicesTest {
  protected:
-  ConsentTest() {
-    runtime().scenes().Register("Next", [](engine::Scene&) {});
-    engine::Runtime::ActivationHold hold(runtime());
-    splash_ = &runtime().CreateObject("Splash").AddComponent<game::SplashController>();
-    splash_->dontDestroyOnLoad = false;
-    splash_->levelName = "Next";
-  }
-
   // The consent flag the advert network was initialised with, once it was.
   std::optional<bool> ConsentAtInit() {
     RunUntil([this] { return network_->consentAtInit().has_value(); });
     return network_->consentAtInit();
   }
-
-  game::SplashController* splash_ = nullptr;
 };
 
 // A consent service that keeps its answers until the test lets them go, as a slow network would.
@@ -51,7 +40,7 @@ class HeldConsentSdk final : public game::ConsentSdk {
 TEST_F(ConsentTest, ThePresetAnswerReachesTheAdvertNetworksInitialisation) {
   StartServices({.presetAnswer = ConsentAnswer::Declined});
   EXPECT_EQ(ConsentAtInit(), false);
-  EXPECT_TRUE(splash_->StartTheLoading);
+  EXPECT_TRUE(consent_->startupFinished());
   EXPECT_EQ(ShownConsentForm(), nullptr);
 
   Relaunch();
@@ -65,14 +54,14 @@ TEST_F(ConsentTest, TheFormWaitsForTheAnswerThenAdvertsAndTheSplashGoOn) {
   StartServices({.presetAnswer = ConsentAnswer::None});
   ASSERT_TRUE(RunUntil([this] { return ShownConsentForm() != nullptr; }));
   RunFrames(600);
-  EXPECT_FALSE(splash_->StartTheLoading);
+  EXPECT_FALSE(consent_->startupFinished());
   EXPECT_FALSE(network_->consentAtInit().has_value());
   EXPECT_TRUE(log().Contains("layout button buttonAccept"));
   EXPECT_TRUE(log().Contains("layout button buttonDecline"));
 
   TapButton(*ShownConsentForm()->declineButton);
   EXPECT_EQ(ConsentAtInit(), false);
-  EXPECT_TRUE(splash_->StartTheLoading);
+  EXPECT_TRUE(consent_->startupFinished());
   EXPECT_EQ(runtime().preferences().GetString(game::LocalConsentSdk::kAnswerKey), "declined");
 
   // The privacy options form changes the flag at once.
@@ -103,9 +92,9 @@ TEST_F(ConsentTest, AnUnansweredInfoUpdateLetsStartUpGoOnAfterTenSecondsAndALate
     return sdk;
   }});
   RunFrames(60 * 10 - 5);
-  EXPECT_FALSE(splash_->StartTheLoading);
+  EXPECT_FALSE(consent_->startupFinished());
   RunFrames(10);
-  EXPECT_TRUE(splash_->StartTheLoading);
+  EXPECT_TRUE(consent_->startupFinished());
   EXPECT_EQ(ConsentAtInit(), false);
   ASSERT_TRUE(AdsReady());
 
@@ -125,7 +114,7 @@ TEST_F(ConsentTest, AFormThatCannotShowCountsAsDismissed) {
   log().ExpectError("Error showing consent form: The consent form could not be shown");
   StartServices({.presetAnswer = ConsentAnswer::None});
   EXPECT_EQ(ConsentAtInit(), false);
-  EXPECT_TRUE(splash_->StartTheLoading);
+  EXPECT_TRUE(consent_->startupFinished());
 }
 
 }  // namespace

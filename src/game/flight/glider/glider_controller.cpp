@@ -15,7 +15,7 @@
 #include "game/flight/flight_area.h"
 #include "game/flight/flight_balance_manager.h"
 #include "game/flight/glider/glider_flying_system.h"
-#include "game/flight/landing/game_stats_manager.h"
+#include "game/flow/game_stats_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_screen.h"
 #include "game/framework/events/event_manager.h"

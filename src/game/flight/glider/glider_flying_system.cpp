@@ -91,11 +91,6 @@ void GliderFlyingSystem::Start() {
   canControlGlider_ = true;
 }
 
-void GliderFlyingSystem::TakeOff(float takeOffSpeed) {
-  ApplyCustomFlightSettings();
-  Launch(takeOffSpeed);
-}
-
 void GliderFlyingSystem::Launch(float launchForce) {
   if (!rb_)
     rb_ = gameObject().GetComponent<engine::Rigidbody>();

@@ -63,8 +63,6 @@ class GliderFlyingSystem : public engine::Component {
   void Start() override;
   void FixedUpdate() override;
 
-  // The custom flight settings, then the launch.
-  void TakeOff(float takeOffSpeed);
   // Starts the flight at `launchForce` m/s along the nose.
   void Launch(float launchForce);
   void SetStats(const GliderPartItemSO& partSo);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/runtime.h"
-#include "game/flight/landing/game_stats_manager.h"
+#include "game/flow/game_stats_manager.h"
 #include "game/framework/events/game_constants.h"
 #include "game/framework/log/logger.h"
 

@@ -157,11 +157,4 @@ void GameFlowPopup::KillHeartBeat() {
     tap->transform().SetLocalScale(tapToFlyDefaultScale);
 }
 
-void GameFlowPopup::ShowBackUI() {
-  if (engine::CanvasGroup* back = containerBack.get())
-    FadeIn(*back, animTime);
-  if (engine::CanvasGroup* tap = containerTapToFly.get())
-    tap->gameObject().SetActive(false);
-}
-
 }  // namespace loftwing::game

@@ -29,7 +29,6 @@ class GameFlowPopup : public Popup {
   void TapToFly();
   void Back();
   void ShowTapToFlyUI(bool instant);
-  void ShowBackUI();
   // Fades `fadeOutGroup` out, then `fadeInGroup` in; each takes touches only while fully shown.
   void FadeSwitch(engine::CanvasGroup& fadeOutGroup, engine::CanvasGroup& fadeInGroup,
                   std::function<void()> onComplete);

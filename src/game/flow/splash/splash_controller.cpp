@@ -8,12 +8,19 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/framework/log/logger.h"
+#include "game/services/consent/gdpr_consent_manager.h"
 
 namespace loftwing::game {
 
 void SplashController::Start() {
   StartRoutine(PlayTextLoadingAnimation());
   StartRoutine(LoadMyLevel(levelName));
+}
+
+bool SplashController::Released() {
+  if (!StartTheLoading && GdprConsentManager::Exists())
+    StartTheLoading = GdprConsentManager::Instance()->startupFinished();
+  return StartTheLoading;
 }
 
 engine::Routine SplashController::PlayTextLoadingAnimation() {
@@ -29,7 +36,7 @@ engine::Routine SplashController::PlayTextLoadingAnimation() {
 engine::Routine SplashController::LoadMyLevel(std::string sceneName) {
   loading_ = runtime().scenes().LoadSceneAsync(sceneName);
   loading_->allowSceneActivation = false;
-  co_await engine::WaitUntil([this] { return StartTheLoading; });
+  co_await engine::WaitUntil([this] { return Released(); });
   perc_ = kStartProgress;
   while (!loading_->isDone()) {
     perc_ += (1.0f - perc_) * kGapClosedPerFrame;

@@ -1,8 +1,8 @@
 #pragma once
 // The loading screen the app opens on: an animated "LOADING" caption and a bar that only rises,
 // while the game scene loads in the background with its activation held back. The scene is let in
-// once the consent step has released the loader (StartTheLoading) and the bar has filled and
-// rested for 2 s.
+// once the consent step has released the loader (StartTheLoading, set when the consent manager has
+// finished its start-up) and the bar has filled and rested for 2 s.
 
 #include <memory>
 #include <string>
@@ -34,7 +34,7 @@ class SplashController : public SingletonComponent<SplashController> {
   engine::Ref<engine::Slider> progressSlider;
   std::string levelName = "MainScene";
 
-  // Set to true by the consent manager once loading may proceed.
+  // True once loading may proceed.
   bool StartTheLoading = false;
 
   void Start() override;
@@ -45,6 +45,8 @@ class SplashController : public SingletonComponent<SplashController> {
   float perc() const { return perc_; }
 
  private:
+  bool Released();
+
   float perc_ = 0.0f;
   std::shared_ptr<engine::SceneLoadOperation> loading_;
 };

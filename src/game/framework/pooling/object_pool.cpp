@@ -121,11 +121,4 @@ void ObjectPool::ReturnObjectToPool(PoolObject& poolObject) {
   Park(poolObject);
 }
 
-void ObjectPool::ReturnAllObjectsToPool() {
-  for (const engine::Ref<PoolObject>& copy : poolObjects_) {
-    if (PoolObject* poolObject = copy.get())
-      Park(*poolObject);
-  }
-}
-
 }  // namespace loftwing::game

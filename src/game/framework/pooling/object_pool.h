@@ -42,7 +42,6 @@ class ObjectPool {
   // Parks the copy in the pool that made it; objects no pool made are left alone with a warning.
   static void ReturnObjectToPool(engine::GameObject& object);
   void ReturnObjectToPool(PoolObject& poolObject);
-  void ReturnAllObjectsToPool();
 
   const std::string& objectTemplate() const { return objectTemplate_; }
   PoolBehaviour poolBehaviour() const { return poolBehaviour_; }

@@ -2,16 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "game/framework/pooling/object_pool.h"
 #include "game/framework/ui_animation/ui_animation.h"
 
 namespace loftwing::game {
-
-engine::RectTransform* SpawnObject::ParentRectT() const {
-  const engine::Transform* parent = transform().parent();
-  return parent != nullptr ? engine::RectTransform::Of(parent->gameObject()) : nullptr;
-}
 
 void SpawnObject::Die() {
   ObjectPool::ReturnObjectToPool(gameObject());

@@ -4,17 +4,10 @@
 
 #include "engine/core/component.h"
 
-namespace loftwing::engine {
-class RectTransform;
-}
-
 namespace loftwing::game {
 
 class SpawnObject : public engine::Component {
  public:
-  // The parent as a rectangle; null when the parent is no UI object.
-  engine::RectTransform* ParentRectT() const;
-
   // Right after the item was taken from the pool.
   virtual void Spawned() {}
   virtual void Die();

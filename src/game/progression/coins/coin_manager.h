@@ -10,10 +10,11 @@
 #include "game/framework/save/isaveable.h"
 #include "game/framework/singletons/singleton_component.h"
 #include "game/progression/coin_amount.h"
+#include "game/services/coin_account.h"
 
 namespace loftwing::game {
 
-class CoinManager : public SingletonComponent<CoinManager>, public ISaveable {
+class CoinManager : public SingletonComponent<CoinManager>, public ISaveable, public CoinAccount {
  public:
   static constexpr const char* kTag = "CoinManager";
   static constexpr const char* kSaveId = "coin_manager";
@@ -31,8 +32,8 @@ class CoinManager : public SingletonComponent<CoinManager>, public ISaveable {
   std::string SaveId() const override { return kSaveId; }
   SaveMap Save() override;
 
-  CoinAmount GetCoinCount() const { return CoinCount; }
-  void CoinAdd(CoinAmount amount, const std::string& procedureType);
+  CoinAmount GetCoinCount() const override { return CoinCount; }
+  void CoinAdd(CoinAmount amount, const std::string& procedureType) override;
   // Never refuses: callers check the balance first. A reason other than "" is reported to
   // analytics.
   void CoinSpend(CoinAmount amount, const std::string& procedureType);

@@ -9,7 +9,6 @@
 #include "game/framework/events/event_manager.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/powerup_manager.h"
-#include "game/progression/powerup_ui/powerup_btn.h"
 
 namespace loftwing::game {
 
@@ -32,33 +31,6 @@ void PowerupTestInput::Update() {
     if (PowerupModel* model = manager->GetModel(type))
       EventManager::TriggerEvent(PowerupManager::Events::POWERUP_BOUGHT,
                                  EventParam({.model = model}));
-  }
-}
-
-void PowerupTestInputCanvas::Awake() {
-  subscriptions_.ListenWhileEnabled(*this, PowerupManager::Events::POWERUP_SET,
-                                    &PowerupTestInputCanvas::OnPowerupSet);
-}
-
-void PowerupTestInputCanvas::Start() {
-  PowerupManager* manager = PowerupManager::Instance();
-  if (manager == nullptr)
-    return;
-  for (std::size_t i = 0; i < btns.size() && i < manager->models.size(); ++i) {
-    if (PowerupBtn* button = btns[i].get())
-      button->SetButton(*manager, i, powerup_ui::PowerupNotEnoughCoinState::kName);
-  }
-  Evaluate();
-}
-
-void PowerupTestInputCanvas::OnPowerupSet(const EventParam& /*param*/) {
-  Evaluate();
-}
-
-void PowerupTestInputCanvas::Evaluate() {
-  for (const engine::Ref<PowerupBtn>& ref : btns) {
-    if (PowerupBtn* button = ref.get())
-      button->UpdateTheState();
   }
 }
 

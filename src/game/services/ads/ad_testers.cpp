@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/progression/coins/coin_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/reward_outcome_lines.h"
+#include "game/services/coin_account.h"
 
 namespace loftwing::game {
 namespace {
@@ -73,8 +73,7 @@ void AdRewardTester::OnPressed() {
         if (SoundManager* sound = SoundManager::Instance())
           sound->Play("level_completed");
         // An empty source: a test grant is no spend and reports nothing to analytics.
-        if (CoinManager::Exists())
-          CoinManager::Instance()->CoinAdd(kTestReward, "");
+        AddToCoinAccount(kTestReward, "");
         engine::Log::Info(
             "[AdRewardTester] SUCCESS: Player was granted the reward. They now have " +
             std::to_string(tester->_playerCoins) + " coins.");

@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "game/framework/events/game_constants.h"
 #include "game/framework/log/logger.h"
-#include "game/progression/coins/coin_manager.h"
 #include "game/services/analytics/level_time_tracker.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/coin_account.h"
 #include "game/services/level_number.h"
 
 namespace loftwing::game {
@@ -51,7 +51,7 @@ void LevelEventDataCreator::Record(const std::string& failReason) {
     return;
   ProgressionEventData data;
   data.LevelNumber = CurrentLevelNumber();
-  data.TotalCoin = CoinManager::Exists() ? CoinManager::Instance()->GetCoinCount() : 0;
+  data.TotalCoin = CurrentCoinCount();
   if (const LevelTimeTracker* tracker = levelTimeTracker.get())
     data.TotalTime = tracker->GetPlayTime();
   data.FailReason = failReason;

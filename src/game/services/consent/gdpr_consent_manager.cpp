@@ -1,6 +1,5 @@
 #include "game/services/consent/gdpr_consent_manager.h"
 
-#include "game/flow/splash/splash_controller.h"
 #include "game/framework/log/logger.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/consent/local_consent_sdk.h"
@@ -77,8 +76,6 @@ void GdprConsentManager::FinishStartup() {
   startupFinished_ = true;
   if (AdsManager* ads = AdsManager::Instance())
     ads->DoInitializeAds();
-  if (SplashController* splash = SplashController::Instance())
-    splash->StartTheLoading = true;
 }
 
 bool GdprConsentManager::GetContentStatus() const {

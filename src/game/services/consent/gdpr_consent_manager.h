@@ -31,7 +31,7 @@ class GdprConsentManager : public SingletonComponent<GdprConsentManager> {
   bool GetContentStatus() const;
   void ShowPrivacyOptionsForm();
 
-  // Start-up has let the adverts and the splash go on.
+  // Start-up has let the adverts go on, and with them the splash (which waits for this).
   bool startupFinished() const { return startupFinished_; }
 
  private:

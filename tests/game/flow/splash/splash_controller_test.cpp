@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/services/consent/gdpr_consent_manager.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {
@@ -18,6 +20,16 @@ namespace {
 using game::SplashController;
 
 class GameSceneMarker : public engine::Component {};
+
+// A consent service that answers at once that no consent is needed here.
+class NotRequiredConsentSdk final : public game::ConsentSdk {
+ public:
+  void RequestConsentInfoUpdate(game::ConsentCallback done) override { done(std::nullopt); }
+  void LoadAndShowConsentFormIfRequired(game::ConsentCallback done) override { done(std::nullopt); }
+  void ShowPrivacyOptionsForm(game::ConsentCallback done) override { done(std::nullopt); }
+  game::ConsentStatus GetConsentStatus() const override { return game::ConsentStatus::NotRequired; }
+  game::ConsentAnswer GetConsentAnswer() const override { return game::ConsentAnswer::None; }
+};
 
 class SplashControllerTest : public HeadlessTest {
  protected:
@@ -96,6 +108,19 @@ TEST_F(SplashControllerTest, WithoutABarAnEarlyReleaseStillLoadsTheScene) {
   RunFrames(2);
   EXPECT_NEAR(splash.perc(), 0.25f + 0.75f * 0.05f, 1e-6f);
   RunFrames(85 + 125);
+  EXPECT_TRUE(GameSceneIn());
+}
+
+TEST_F(SplashControllerTest, TheConsentManagerReleasesTheLoaderOnceItsStartUpIsDone) {
+  SplashController& splash = MakeSplash(false);
+  {
+    engine::Runtime::ActivationHold hold(runtime());
+    auto& consent =
+        runtime().CreateObject("GdprConsentManager").AddComponent<game::GdprConsentManager>();
+    consent.consentSdk = std::make_unique<NotRequiredConsentSdk>();
+  }
+  RunFrames(2 + 85 + 125);
+  EXPECT_TRUE(splash.StartTheLoading);
   EXPECT_TRUE(GameSceneIn());
 }
 

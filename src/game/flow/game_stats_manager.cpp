@@ -1,4 +1,4 @@
-#include "game/flight/landing/game_stats_manager.h"
+#include "game/flow/game_stats_manager.h"
 
 #include "game/framework/log/logger.h"
 #include "game/framework/save/save_manager.h"
