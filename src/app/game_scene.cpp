@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/screens_tour.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/flight/flight_balance_manager.h"
 #include "game/flight/flight_rig.h"
 #include "game/flight/hud/flight_hud.h"
@@ -143,8 +145,13 @@ void AddRewards(Scene& scene, game::CoinContainer& coins) {
   rewards.shopCoinPos = coins.coinPos;
 }
 
-std::vector<game::PopupInfo> BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
-                                         const GameSceneSettings& settings, ScreensTour* tour) {
+struct ScenePopups {
+  std::vector<game::PopupInfo> infos;
+  engine::Text* levelQuitCaption = nullptr;
+};
+
+ScenePopups BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
+                        const GameSceneSettings& settings, ScreensTour* tour) {
   auto entry = [](game::PopupId id, game::Popup& popup) {
     return game::PopupInfo{std::string(game::Name(id)), &popup};
   };
@@ -159,12 +166,14 @@ std::vector<game::PopupInfo> BuildPopups(engine::Transform& canvas, game::CoinCo
     tour->consolation = dynamic_cast<game::LevelFailedRewardPopup*>(&consolation);
     tour->playOn = dynamic_cast<game::LevelFailedPopup*>(&playOn);
   }
-  return {entry(game::PopupId::game_flow, gameFlow),
-          entry(game::PopupId::level_completed, game::BuildLevelCompletedPopup(canvas, coins)),
-          entry(game::PopupId::level_failed, withPlayOn ? playOn : consolation),
-          entry(game::PopupId::level_quit, game::BuildLevelQuitPopup(canvas)),
-          entry(game::PopupId::feedback, game::BuildFeedbackPopup(canvas)),
-          entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas))};
+  game::LevelQuitScreen quit = game::BuildLevelQuitPopup(canvas);
+  return {{entry(game::PopupId::game_flow, gameFlow),
+           entry(game::PopupId::level_completed, game::BuildLevelCompletedPopup(canvas, coins)),
+           entry(game::PopupId::level_failed, withPlayOn ? playOn : consolation),
+           entry(game::PopupId::level_quit, *quit.popup),
+           entry(game::PopupId::feedback, game::BuildFeedbackPopup(canvas)),
+           entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas))},
+          quit.levelCaption};
 }
 
 void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
@@ -197,12 +206,13 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   game::TopBar topBar = game::BuildTopBar(bars.transform(), &hearts);
   AddRewards(scene, *topBar.coins);
   engine::Canvas& popupCanvas = ScreenCanvas(runtime, "Popups", kPopupCanvasOrder);
-  AddManager<game::PopupManager>(scene, "PopupManager").popupInfos =
-      BuildPopups(popupCanvas.transform(), *topBar.coins, settings, tour);
+  ScenePopups popups = BuildPopups(popupCanvas.transform(), *topBar.coins, settings, tour);
+  AddManager<game::PopupManager>(scene, "PopupManager").popupInfos = std::move(popups.infos);
   BuildLoadingOverlay(scene);
 
   auto& controller = AddManager<game::GameController>(scene, "GameController");
   controller.levelContainer = &scene.CreateObject("LevelContainer");
+  controller.levelQuitPopupLevelTxt = popups.levelQuitCaption;
   gameManager.gameController = &controller;
   AddManager<game::LevelManager>(scene, "LevelManager").gameController = &controller;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_stats_manager.h"
+#include "game/flow/level_manager.h"
 #include "game/flow/level_result.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/popups/popup_manager.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float kStep = 3.0f;
 constexpr int kShownDistance = 123;
-constexpr std::int64_t kShownReward = 150;
 
 void Step(engine::Runtime& runtime, const std::string& name) {
   engine::Log::Info("tour " + name + " frame " + std::to_string(runtime.time().frameCount()));
@@ -43,8 +43,10 @@ engine::Routine ScreensTour::Tour() {
   co_await engine::WaitForSeconds(0.5f);
 
   game::PopupManager& popups = *game::PopupManager::Instance();
+  // The reward the level on screen pays, as the game controller hands it over when it is won.
   game::LevelResult won;
-  won.rewardCoin = kShownReward;
+  if (const game::LevelManager* levels = game::LevelManager::Instance())
+    won = game::LevelResult::OnScreen(*levels);
   game::EventManager::TriggerEvent(
       game::GameConstants::GameEvents::OPEN_POPUP,
       game::EventParam({.model = &won, .paramStr = "level_completed"}));

@@ -72,9 +72,10 @@ engine::GameObject& BuildConsentForm(const engine::TemplateContext& context) {
   form.acceptButton =
       &gallery::GameButton(card, "Accept", "ACCEPT", {0.0f, -230.0f}, {640.0f, 130.0f},
                            {palette::kPrimary, palette::kPrimaryEdge});
+  // Declining is as much a choice as accepting: a live colour, never the disabled grey.
   form.declineButton =
       &gallery::GameButton(card, "Decline", "DECLINE", {0.0f, -385.0f}, {640.0f, 110.0f},
-                           {palette::kDisabled, palette::kDisabledEdge}, 46.0f);
+                           {palette::kSecondary, palette::kSecondaryEdge}, 46.0f);
   return root.gameObject();
 }
 

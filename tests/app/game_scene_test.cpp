@@ -6,11 +6,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flight/hud/glider_distance_ui.h"
 #include "game/flight/hud/speedometer.h"
 #include "game/flight/landing/flag.h"
 #include "game/flight/landing/flight_summary_canvas.h"
+#include "game/flight/landing/game_flow_popup.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
@@ -106,6 +109,69 @@ TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary)
   ASSERT_TRUE(TapButton("buttonClaim"));
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 5.0f));
   EXPECT_EQ(events->Last(Level::LEVEL_STARTED)->param.paramInt, 2);
+}
+
+TEST_F(GameSceneTest, TheQuitPopupNamesTheLevelBeingPlayed) {
+  UseShortCourse(25.0f);
+  StartGame();
+  game::PopupManager& popups = *game::PopupManager::Instance();
+  const engine::Text* caption = controller().levelQuitPopupLevelTxt.get();
+  ASSERT_NE(caption, nullptr);
+  popups.Show("level_quit");
+  RunFrames(30);
+  EXPECT_TRUE(caption->gameObject().activeInHierarchy());
+  EXPECT_TRUE(caption->transform().IsChildOf(popups.GetPopupById("level_quit")->transform()));
+  EXPECT_EQ(caption->text, "Level 1");
+  popups.Hide("level_quit", true);
+
+  TapToFlyAndLaunch();
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1, 20.0f));
+  ASSERT_TRUE(TapButton("buttonClaim"));
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 5.0f));
+  EXPECT_EQ(caption->text, "Level 2");
+}
+
+TEST_F(GameSceneTest, ThePullHintAndControlsGoTheMomentTheGliderIsLaunched) {
+  StartGame();
+  auto* flow =
+      dynamic_cast<game::GameFlowPopup*>(game::PopupManager::Instance()->GetPopupById("game_flow"));
+  ASSERT_NE(flow, nullptr);
+  TapToFlyAndLaunch();
+  ASSERT_TRUE(RunUntilEvent(Gameplay::LAUNCH_MODE, 1, 3.0f));
+  RunFrames(40);
+  ASSERT_TRUE(Shown(flow->containerBack)) << "the hint shows while the glider is pulled back";
+  ASSERT_TRUE(RunUntilEvent(Gameplay::GLIDER_LAUNCHED, 1, 3.0f));
+  EXPECT_FALSE(Shown(flow->containerBack));
+  EXPECT_FALSE(Shown(flow->containerTapToFly));
+  RunFrames(60);
+  EXPECT_FALSE(Shown(flow->containerBack)) << "no fade brings it back";
+}
+
+TEST_F(GameSceneTest, NoPopupsCloseButtonSitsOnItsRibbon) {
+  StartGame();
+  auto named = [](const game::Popup& popup, const std::string& name) {
+    std::vector<engine::Image*> images;
+    popup.gameObject().GetComponentsInChildren(images, true);
+    std::vector<const engine::RectTransform*> rects;
+    for (engine::Image* image : images) {
+      if (image->gameObject().name() == name)
+        rects.push_back(image->rectTransform());
+    }
+    return rects;
+  };
+  int closes = 0;
+  for (const game::PopupInfo& info : game::PopupManager::Instance()->popupInfos) {
+    // Both sit on the card, centred on their positions.
+    for (const engine::RectTransform* close : named(*info.popup.get(), "Close")) {
+      ++closes;
+      for (const engine::RectTransform* tail : named(*info.popup.get(), "tail")) {
+        const glm::vec2 gap = glm::abs(close->anchoredPosition() - tail->anchoredPosition()) -
+                              (close->sizeDelta() + tail->sizeDelta()) * 0.5f;
+        EXPECT_TRUE(gap.x > 0.0f || gap.y > 0.0f) << info.popupId;
+      }
+    }
+  }
+  EXPECT_GE(closes, 2) << "the lives and quit popups have one";
 }
 
 TEST_F(GameSceneTest, TheFlagAndSummaryDieWithTheirLevelScreen) {

@@ -176,9 +176,7 @@ void GameController::onLevelCompleted(const EventParam& param) {
   // The reward of the level that was won, taken before the level manager moves on to the next.
   LevelResult won;
   if (LevelManager* levels = levelManager()) {
-    won.levelType = levels->currLevelType;
-    won.levelIndex = levels->currLevelIndex;
-    won.rewardCoin = levels->GetLevelRewardCoin();
+    won = LevelResult::OnScreen(*levels);
     levels->LevelCompleted();
   }
   SaveProgress();

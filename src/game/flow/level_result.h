@@ -9,8 +9,13 @@
 
 namespace loftwing::game {
 
+class LevelManager;
+
 class LevelResult : public BaseModel {
  public:
+  // The level on screen and the coins its level data pays for it.
+  static LevelResult OnScreen(const LevelManager& levels);
+
   LevelType levelType = LevelType::Normal;
   int levelIndex = 0;
   std::int64_t rewardCoin = 0;

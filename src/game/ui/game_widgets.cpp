@@ -179,8 +179,10 @@ engine::RectTransform& Card(engine::RectTransform& parent, glm::vec2 size, const
   Decor(card, "shadow", {0.0f, -14.0f}, size, engine::Color(0.0f, 0.0f, 0.0f, 0.2f), kCardRadius);
   Decor(card, "face", {0.0f, 0.0f}, size, palette::kWhite, kCardRadius);
   const float top = size.y * 0.5f;
+  constexpr glm::vec2 kTail{90.0f, 96.0f};
   for (float side : {-1.0f, 1.0f})
-    Decor(card, "tail", {side * 280.0f, top - 24.0f}, {90.0f, 96.0f}, ribbonLook.edge, 18.0f);
+    Decor(card, "tail", {side * (kRibbonHalfWidth - kTail.x * 0.5f), top - 24.0f}, kTail,
+          ribbonLook.edge, 18.0f);
   engine::Image& ribbon = Raised(card, "Ribbon", {0.0f, top}, {540.0f, 124.0f}, ribbonLook, 24.0f);
   Label(*ribbon.rectTransform(), "title", title, {0.0f, 6.0f}, {540.0f, 116.0f},
         engine::fonts::kTitle, 64.0f, palette::kWhite, engine::TextAnchor::MiddleCenter, true);

@@ -129,7 +129,9 @@ inline constexpr const char* kSkyCloudTemplate = "GalleryCloud";
 // it, a new one every `cloudSeconds`.
 void SkyBackdrop(engine::RectTransform& root, float cloudSeconds);
 // A popup's white card with a soft shadow and a coloured ribbon carrying the title, centred in
-// `parent`.
+// `parent`. The ribbon's tails reach kRibbonHalfWidth either side of the card's centre, whatever
+// the card's width.
+inline constexpr float kRibbonHalfWidth = 325.0f;
 engine::RectTransform& Card(engine::RectTransform& parent, glm::vec2 size, const std::string& title,
                             ButtonLook ribbonLook);
 // A gold coin with its outline and a "$".

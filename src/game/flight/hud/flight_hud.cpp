@@ -25,9 +25,8 @@ namespace fonts = engine::fonts;
 
 // Canvas units of the 1080 x 1920 reference screen, from its centre.
 constexpr glm::vec2 kPillSize{430.0f, 140.0f};
-// The pills hang from the top of the screen, clear of the lives and coins bar above them, on a
-// 9:16 screen as on a taller phone.
-constexpr float kPillY = -210.0f;
+// A pill's card sits this far above its shadow, the pill's root.
+constexpr glm::vec2 kCardInPill{0.0f, 6.0f};
 constexpr float kDialDiameter = 108.0f;
 constexpr float kBarX = 470.0f;
 constexpr float kBarHeight = 760.0f;
@@ -39,18 +38,19 @@ constexpr engine::Color kDialFace = engine::HexColor(0xE9EEF2);
 
 // A rounded white card that fades as one.
 engine::RectTransform& Pill(engine::Transform& parent, const char* name, glm::vec2 center) {
-  engine::Image& shadow = Decor(parent, name, center + glm::vec2(0.0f, -6.0f), kPillSize,
+  engine::Image& shadow = Decor(parent, name, center - kCardInPill, kPillSize,
                                 engine::Color(0.0f, 0.0f, 0.0f, 0.12f), kPillSize.y * 0.5f);
   engine::RectTransform& root = *shadow.rectTransform();
   root.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  root.SetAnchoredPosition(center + glm::vec2(0.0f, -6.0f));
+  root.SetAnchoredPosition(center - kCardInPill);
   shadow.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
-  Decor(root, "card", {0.0f, 6.0f}, kPillSize, kPill, kPillSize.y * 0.5f);
+  Decor(root, "card", kCardInPill, kPillSize, kPill, kPillSize.y * 0.5f);
   return root;
 }
 
 void BuildSpeedometer(engine::Transform& hud) {
-  engine::RectTransform& pill = Pill(hud, "Speedometer", {-235.0f, kPillY});
+  engine::RectTransform& pill =
+      Pill(hud, "Speedometer", {-kDistancePillCenter.x, kDistancePillCenter.y});
   const glm::vec2 dialCenter{-kPillSize.x * 0.5f + 80.0f, 6.0f};
   engine::Image& dial =
       Decor(pill, "dial", dialCenter, glm::vec2(kDialDiameter), kDialFace, kDialDiameter * 0.5f);
@@ -68,12 +68,10 @@ void BuildSpeedometer(engine::Transform& hud) {
 }
 
 void BuildDistance(engine::Transform& hud) {
-  engine::RectTransform& pill = Pill(hud, "Distance", {235.0f, kPillY});
+  engine::RectTransform& pill = Pill(hud, "Distance", kDistancePillCenter);
   Label(pill, "flag", icons::kFlag, {-kPillSize.x * 0.5f + 80.0f, 6.0f}, {90.0f, 90.0f},
         fonts::kIcons, 56.0f, palette::kPrimary, TextAnchor::MiddleCenter);
-  engine::Text& distance =
-      Label(pill, "distance", "0 m", {50.0f, 6.0f}, {300.0f, 100.0f}, fonts::kTitle, 60.0f,
-            palette::kTextDark, TextAnchor::MiddleCenter);
+  engine::Text& distance = DistanceLabel(pill, kCardInPill);
   auto& display = hud.gameObject().AddComponent<GliderDistanceUI>();
   display.container = pill.gameObject().GetComponent<engine::CanvasGroup>();
   display.distanceText = &distance;
@@ -109,6 +107,11 @@ void BuildProgressBar(engine::Transform& hud) {
 }
 
 }  // namespace
+
+engine::Text& DistanceLabel(engine::Transform& parent, glm::vec2 pillCenter) {
+  return Label(parent, "distance", "0 m", pillCenter + glm::vec2(50.0f, 0.0f), {300.0f, 100.0f},
+               fonts::kTitle, 60.0f, palette::kTextDark, TextAnchor::MiddleCenter);
+}
 
 void RegisterFlightHudTemplate(engine::Templates& templates) {
   templates.Register(

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flight/glider_builder.h"
+#include "game/flight/hud/flight_hud.h"
 #include "game/flight/landing/character_controller.h"
 #include "game/flight/landing/flag.h"
 #include "game/flight/landing/flag_controller.h"
@@ -33,6 +34,10 @@ namespace fonts = engine::fonts;
 constexpr float kPoleLength = 3.4f;
 constexpr const char* kArrowLeft = "\xEF\x81\xA0";
 constexpr engine::Color kHintPill{0.14f, 0.19f, 0.24f, 0.55f};
+// Where the income tag ends, from the distance pill's centre: under the number (which sits right of
+// the pill's centre), over the pill's bottom edge; and how far below that it first shows.
+constexpr glm::vec2 kIncomeLanding{50.0f, -85.0f};
+constexpr float kIncomeRise = 165.0f;
 
 engine::GameObject& Piece(engine::Scene& scene, engine::Transform& parent, const char* name,
                           engine::MeshPtr mesh, std::uint32_t rgb, glm::vec3 position,
@@ -71,24 +76,41 @@ engine::CanvasGroup& Group(engine::Transform& parent, const char* name, glm::vec
   return group;
 }
 
+// A group hanging from the top centre of the screen, as the flight's pills do.
+engine::CanvasGroup& TopGroup(engine::Transform& parent, const char* name, glm::vec2 center,
+                              glm::vec2 size) {
+  engine::CanvasGroup& group = Group(parent, name, center, size);
+  auto& rect = *engine::RectTransform::Of(group.gameObject());
+  rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect.SetAnchoredPosition(center);
+  return group;
+}
+
+// The summary counts the distance in the distance pill's own place, so that a flight shows one
+// distance. The income tag rises from below the pill to the distance's place, shrinking to half:
+// its face sits off the group's centre so that it lands hung under the pill's number, never over
+// it. The reward then comes in below the pill.
 void BuildSummary(engine::Runtime& runtime, engine::Transform& parent) {
   engine::RectTransform& rect = engine::RectTransform::Create(runtime, "FlightSummary", &parent);
   rect.gameObject().AddComponent<engine::Canvas>().sortingOrder = 6;
   rect.gameObject().AddComponent<engine::CanvasScaler>();
 
-  engine::CanvasGroup& distance = Group(rect, "Distance", {0.0f, 540.0f}, {800.0f, 200.0f});
-  engine::Text& distanceText =
-      Label(distance.transform(), "value", "0 m", {0.0f, 0.0f}, {800.0f, 200.0f}, fonts::kTitle,
-            150.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
+  engine::CanvasGroup& distance = TopGroup(rect, "Distance", kDistancePillCenter, {430.0f, 140.0f});
+  engine::Text& distanceText = DistanceLabel(distance.transform(), {0.0f, 0.0f});
 
-  engine::CanvasGroup& income = Group(rect, "Income", {0.0f, 370.0f}, {330.0f, 130.0f});
-  widgets::Raised(income.transform(), "pill", {0.0f, 0.0f}, {330.0f, 130.0f},
+  constexpr glm::vec2 kIncomeSize{330.0f, 130.0f};
+  const glm::vec2 landing = kDistancePillCenter + kIncomeLanding;
+  const glm::vec2 face = (landing - kDistancePillCenter) / FlightSummaryCanvas::kIncomeSlideScale;
+  engine::CanvasGroup& income =
+      TopGroup(rect, "Income", landing + glm::vec2(0.0f, -kIncomeRise) - face, kIncomeSize);
+  widgets::Raised(income.transform(), "pill", face, kIncomeSize,
                   {palette::kPrimary, palette::kPrimaryEdge}, 65.0f);
   engine::Text& incomeText =
-      Label(income.transform(), "value", "1.0x", {0.0f, 6.0f}, {330.0f, 130.0f}, fonts::kTitle,
-            80.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
+      Label(income.transform(), "value", "1.0x", face + glm::vec2(0.0f, 6.0f), kIncomeSize,
+            fonts::kTitle, 80.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
 
-  engine::CanvasGroup& reward = Group(rect, "Reward", {0.0f, 220.0f}, {620.0f, 220.0f});
+  engine::CanvasGroup& reward =
+      TopGroup(rect, "Reward", {0.0f, kDistancePillCenter.y - 300.0f}, {620.0f, 220.0f});
   widgets::Decor(reward.transform(), "card", {0.0f, 0.0f}, {620.0f, 220.0f},
                  engine::Color(1.0f, 1.0f, 1.0f, 0.95f), 60.0f);
   widgets::Coin(reward.transform(), {-190.0f, 0.0f}, 130.0f);

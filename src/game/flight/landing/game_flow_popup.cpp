@@ -27,6 +27,13 @@ engine::Tween& FadeIn(engine::CanvasGroup& group, float seconds) {
   return engine::tweens::Fade(group, 1.0f, seconds);
 }
 
+void HideAtOnce(engine::CanvasGroup* group) {
+  if (group == nullptr)
+    return;
+  engine::TweenManager::Of(group->runtime()).Kill(*group);
+  group->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void GameFlowPopup::Awake() {
@@ -58,16 +65,17 @@ void GameFlowPopup::OnShowing(const PopupData& inData) {
 
 void GameFlowPopup::OnHiding() {
   KillHeartBeat();
+  // The popup goes when the glider is launched: the pull hint and the controls go at once, a
+  // switch between them stops, and nothing of them fades over the flight's displays coming in.
+  HideAtOnce(containerTapToFly.get());
+  HideAtOnce(containerBack.get());
   Popup::OnHiding();
 }
 
 void GameFlowPopup::ShowTapToFlyUI(bool instant) {
   launchPhase_ = false;
   engine::CanvasGroup* tap = containerTapToFly.get();
-  if (engine::CanvasGroup* back = containerBack.get()) {
-    engine::TweenManager::Of(runtime()).Kill(*back);
-    back->gameObject().SetActive(false);
-  }
+  HideAtOnce(containerBack.get());
   if (tap == nullptr)
     return;
   TakeTouches(*tap, true);

@@ -49,6 +49,8 @@ constexpr int kBurstCoins = 6;
 // How far out of the button the burst throws its coins, in canvas units.
 constexpr float kBurstRadius = 90.0f;
 constexpr engine::Color kBadge = engine::HexColor(0xFFF4D6);
+constexpr float kEndBadge = 92.0f;
+constexpr float kEndBadgeY = -58.0f;
 constexpr engine::Color kSoftText = engine::HexColor(0x5B6770);
 
 engine::Button& WideButton(RectTransform& card, const char* name, const char* label, float y,
@@ -210,13 +212,15 @@ LevelFailedPopup& BuildLevelFailedPopup(engine::Transform& popupCanvas) {
   return popup;
 }
 
-LevelQuitPopup& BuildLevelQuitPopup(engine::Transform& popupCanvas) {
-  PopupFrame frame = BuildPopupFrame(popupCanvas, "LevelQuit", {800.0f, 640.0f}, "QUIT LEVEL?",
+LevelQuitScreen BuildLevelQuitPopup(engine::Transform& popupCanvas) {
+  PopupFrame frame = BuildPopupFrame(popupCanvas, "LevelQuit", {860.0f, 700.0f}, "QUIT LEVEL?",
                                      {palette::kSecondary, palette::kSecondaryEdge});
   RectTransform& card = *frame.card;
-  Label(card, "text", "Leave this level and go home? This flight will not count.", {0.0f, 60.0f},
+  engine::Text& caption = Label(card, "level", "", {0.0f, 170.0f}, {640.0f, 80.0f}, fonts::kTitle,
+                                64.0f, palette::kTextDark, TextAnchor::MiddleCenter);
+  Label(card, "text", "Leave this level and go home? This flight will not count.", {0.0f, 30.0f},
         {640.0f, 160.0f}, fonts::kBody, 44.0f, palette::kTextDark, TextAnchor::MiddleCenter);
-  engine::Button& home = IconButton(card, "Home", "HOME", icons::kHome, -170.0f,
+  engine::Button& home = IconButton(card, "Home", "HOME", icons::kHome, -200.0f,
                                     {palette::kDanger, palette::kDangerEdge});
   AddCloseButton(card);
   // The button is wired by the popup's creation step, so it is set before the popup is added.
@@ -224,7 +228,7 @@ LevelQuitPopup& BuildLevelQuitPopup(engine::Transform& popupCanvas) {
   auto& popup = AddPopup<LevelQuitPopup>(frame);
   popup.returnToHomeBtn = &home;
   frame.root->gameObject().SetActive(true);
-  return popup;
+  return {&popup, &caption};
 }
 
 FeedbackPopup& BuildFeedbackPopup(engine::Transform& popupCanvas) {
@@ -277,10 +281,15 @@ EndGameCanvas& BuildEndGamePanel(engine::Transform& canvas) {
       RectTransform::Create(canvas.gameObject().runtime(), "EndGame", &canvas);
   root.Stretch();
   auto& endGame = root.gameObject().AddComponent<EndGameCanvas>();
-  engine::Image& badge = widgets::Raised(root, "Panel", {0.0f, 760.0f}, glm::vec2(130.0f),
-                                         {palette::kPrimary, palette::kPrimaryEdge}, 65.0f);
-  Label(*badge.rectTransform(), "flag", icons::kFlag, {0.0f, 4.0f}, glm::vec2(130.0f),
-        fonts::kIcons, 66.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
+  // Between the lives and the coins of the top bar, level with them: below them hang the flight's
+  // pills, which stay on screen after the flight.
+  engine::Image& badge =
+      widgets::Raised(root, "Panel", {0.0f, 0.0f}, glm::vec2(kEndBadge),
+                      {palette::kPrimary, palette::kPrimaryEdge}, kEndBadge * 0.5f);
+  badge.rectTransform()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  badge.rectTransform()->SetAnchoredPosition({0.0f, kEndBadgeY});
+  Label(*badge.rectTransform(), "flag", icons::kFlag, {0.0f, 4.0f}, glm::vec2(kEndBadge),
+        fonts::kIcons, 48.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
   badge.gameObject().SetActive(false);
   endGame.panel = &badge.gameObject();
   return endGame;

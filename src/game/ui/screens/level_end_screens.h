@@ -5,6 +5,7 @@
 
 namespace loftwing::engine {
 class Templates;
+class Text;
 class Transform;
 }  // namespace loftwing::engine
 
@@ -28,7 +29,13 @@ LevelCompletedPopup& BuildLevelCompletedPopup(engine::Transform& popupCanvas, Co
 LevelFailedRewardPopup& BuildLevelFailedRewardPopup(engine::Transform& popupCanvas,
                                                     CoinContainer& coins);
 LevelFailedPopup& BuildLevelFailedPopup(engine::Transform& popupCanvas);
-LevelQuitPopup& BuildLevelQuitPopup(engine::Transform& popupCanvas);
+// The quit popup and its caption naming the level, which the game controller writes.
+struct LevelQuitScreen {
+  LevelQuitPopup* popup = nullptr;
+  engine::Text* levelCaption = nullptr;
+};
+
+LevelQuitScreen BuildLevelQuitPopup(engine::Transform& popupCanvas);
 FeedbackPopup& BuildFeedbackPopup(engine::Transform& popupCanvas);
 RewardPopup& BuildRewardPopup(engine::Transform& popupCanvas);
 EndGameCanvas& BuildEndGamePanel(engine::Transform& canvas);

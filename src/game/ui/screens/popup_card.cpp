@@ -1,5 +1,6 @@
 #include "game/ui/screens/popup_card.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr float kCloseDiameter = 110.0f;
+constexpr float kCloseInset = 30.0f;
+constexpr float kCloseGap = 20.0f;
 
 }  // namespace
 
@@ -36,7 +39,10 @@ void StylePopup(Popup& popup, const PopupFrame& frame) {
 }
 
 engine::Button& AddCloseButton(engine::RectTransform& card) {
-  const glm::vec2 corner = card.sizeDelta() * 0.5f - glm::vec2(30.0f, 30.0f);
+  // Inside the card's corner, but never over the ribbon's tail on a narrow card.
+  const glm::vec2 inset = card.sizeDelta() * 0.5f - glm::vec2(kCloseInset);
+  const glm::vec2 corner{
+      std::max(inset.x, widgets::kRibbonHalfWidth + kCloseGap + kCloseDiameter * 0.5f), inset.y};
   engine::Button& close =
       widgets::RoundButton(card, "Close", widgets::icons::kTimes, corner, kCloseDiameter,
                            {widgets::palette::kDanger, widgets::palette::kDangerEdge});

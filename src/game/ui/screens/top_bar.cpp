@@ -101,7 +101,7 @@ TopBar BuildTopBar(engine::Transform& canvas, HeartManager* heartManager) {
 }
 
 HeartPopup& BuildHeartPopup(engine::Transform& popupCanvas) {
-  PopupFrame frame = BuildPopupFrame(popupCanvas, "HeartPopup", {780.0f, 760.0f}, "LIVES",
+  PopupFrame frame = BuildPopupFrame(popupCanvas, "HeartPopup", {860.0f, 760.0f}, "LIVES",
                                      {palette::kDanger, palette::kDangerEdge});
   auto& popup = AddPopup<HeartPopup>(frame);
   RectTransform& card = *frame.card;
