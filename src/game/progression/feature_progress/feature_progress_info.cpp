@@ -33,8 +33,10 @@ engine::Result<std::vector<FeatureProgressInfoSO>> ParseFeatureProgress(std::str
                                                                         std::string source) {
   return engine::ReadJson(text, std::move(source), [](engine::JsonReader& document) {
     std::vector<FeatureProgressInfoSO> features;
-    for (const engine::JsonReader& entry :
-         document.AsObject(true).RequiredArray("features", 0, kMaxFeatures))
+    const engine::JsonReader list = document.AsObject(true).Member("features");
+    if (!list.present())
+      list.FailExpected("an array of features");
+    for (const engine::JsonReader& entry : list.Items(0, kMaxFeatures))
       features.push_back(ReadFeature(entry.AsObject(true)));
     return features;
   });
