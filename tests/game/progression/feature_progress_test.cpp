@@ -39,8 +39,8 @@ class FeatureProgressTest : public HeadlessTest {
     });
     runtime().scenes().LoadScene("Game");
     RunFrames(1);
-    events = &EventLog::Attach(runtime(), {Events::FEATURE_PROGRESS_STARTED,
-                                           Events::FEATURE_PROGRESS_COMPLETED});
+    events = &EventLog::Attach(
+        runtime(), {Events::FEATURE_PROGRESS_STARTED, Events::FEATURE_PROGRESS_COMPLETED});
   }
 
   FeatureProgressManager& manager() { return *FeatureProgressManager::Instance(); }
