@@ -28,14 +28,17 @@
 #include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
 #include "game/progression/coins/coin_manager.h"
+#include "game/progression/feature_progress/feature_progress_manager.h"
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/hearts/heart_manager.h"
 #include "game/progression/hearts/heart_popup.h"
+#include "game/progression/leaderboard/leaderboard_controller.h"
 #include "game/progression/powerup_manager.h"
 #include "game/progression/powerup_ui/powerup_debug.h"
 #include "game/progression/rewards/reward_manager.h"
 #include "game/progression/timers/elapsed_time_manager.h"
 #include "game/ui/game_widgets.h"
+#include "game/ui/leaderboard/leaderboard_page.h"
 #include "game/ui/level_end/end_game_canvas.h"
 #include "game/ui/level_end/feedback_popup.h"
 #include "game/ui/level_end/level_completed_popup.h"
@@ -65,6 +68,8 @@ constexpr game::CoinAmount kStartingCoins = 100;
 constexpr int kHeartMinutes = 20;
 constexpr int kSpinnerMinutes = 24 * 60;
 constexpr int kRewardCoinCopies = 20;
+// A new player's place on the leaderboard.
+constexpr int kStartingLeaderboardRank = 600;
 
 // Font Awesome glyphs of the powerup cards.
 constexpr const char* kRocket = "\xEF\x84\xB5";
@@ -180,6 +185,7 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   engine::Runtime& runtime = scene.runtime();
   auto& gameManager = AddManager<game::GameManager>(scene, "GameManager");
   gameManager.startingHeart = kStartingHearts;
+  gameManager.startingLeaderboardOrderNum = kStartingLeaderboardRank;
   // No home menu: the game goes straight into the current level and on from level to level.
   AddManager<game::SystemManager>(scene, "SystemManager");
   AddManager<game::GameStatsManager>(scene, "GameStatsManager");
@@ -194,6 +200,11 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   AddManager<game::UIAnimationManager>(scene, "UIAnimationManager");
   AddEconomy(scene);
   auto& hearts = AddManager<game::HeartManager>(scene, "HeartManager");
+  AddManager<game::FeatureProgressManager>(scene, "FeatureProgressManager");
+  // No home screen shows the board here: it climbs after each completed level by itself.
+  auto& leaderboard = AddManager<game::LeaderboardController>(scene, "Leaderboard");
+  leaderboard.flagCount = game::LeaderboardFlagCount();
+  leaderboard.followCompletedLevels = true;
 
   ScreensTour* tour = settings.screensTour
                           ? &scene.CreateObject("ScreensTour").AddComponent<ScreensTour>()

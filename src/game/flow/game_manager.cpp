@@ -41,7 +41,9 @@ void GameManager::Awake() {
     Logger::Log(kTag, "Found save file.");
     NumStars = section->GetInt("num_stars");
     NumHeart = section->GetInt("num_heart");
-    LeaderboardOrderNumber = section->GetInt("leaderboard_order_num");
+    // Ranks start at 1; saves written before the starting rank was set hold 0.
+    const int rank = section->GetInt("leaderboard_order_num");
+    LeaderboardOrderNumber = rank > 0 ? rank : startingLeaderboardOrderNum;
     UserRated = section->GetBool("user_rated");
   } else {
     NumStars = startingStars;
