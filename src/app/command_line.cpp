@@ -12,8 +12,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
   cli.add_option("--data-dir", out.dataDir, "Folder of the save file and preferences");
   cli.add_option("--seed", out.seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file");
-  cli.add_option("--scene", out.scene,
-                 "Start on this registered scene (game, sandbox, ui_gallery, services, flight)");
+  cli.add_option(
+      "--scene", out.scene,
+      "Start on this registered scene (game, sandbox, ui_gallery, services, flight, meta)");
   cli.add_option("--input-script", out.inputScript,
                  "Replay the timed input of this file (format in the README)");
   cli.add_flag("--fixed-dt", out.fixedDt,
