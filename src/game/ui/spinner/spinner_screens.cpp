@@ -13,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/framework/sound/button_sound.h"
 #include "game/progression/spinner/spinner_button.h"
 #include "game/progression/spinner/spinner_not_enough.h"
 #include "game/progression/spinner/spinner_popup.h"
@@ -45,13 +44,6 @@ constexpr engine::Color kGlow = engine::HexColor(0xFFE7A3);
 constexpr engine::Color kSoftText = engine::HexColor(0x5B6770);
 constexpr std::array<engine::Color, 4> kSliceColors{palette::kPrimary, palette::kSecondary,
                                                     palette::kSuccess, kPurple};
-
-engine::Button& ActionButton(RectTransform& card, const char* name, const std::string& label,
-                             glm::vec2 center, glm::vec2 size, widgets::ButtonLook look) {
-  engine::Button& button = widgets::GameButton(card, name, label, center, size, look);
-  button.gameObject().AddComponent<ButtonSound>().soundId = "button-click";
-  return button;
-}
 
 // Where slices of the unturned wheel lie: each centred on the angle that brings it under the
 // pointer, reaching halfway to its neighbours.
@@ -150,9 +142,8 @@ void BuildWheel(RectTransform& card, SpinnerPopup& popup) {
 }  // namespace
 
 SpinnerButton& BuildSpinnerButton(engine::Transform& parent, glm::vec2 center) {
-  engine::Button& button = widgets::GameButton(parent, "SpinnerButton", "", center,
-                                               glm::vec2(220.0f), {palette::kWhite, kGlow}, 56.0f);
-  button.gameObject().AddComponent<ButtonSound>().soundId = "button-click";
+  engine::Button& button =
+      PopupButton(parent, "SpinnerButton", "", center, glm::vec2(220.0f), {palette::kWhite, kGlow});
   auto& spinner = button.gameObject().AddComponent<SpinnerButton>();
   spinner.spinnerButton = &button;
   RectTransform& icon = widgets::Box(button.transform(), "Wheel", {0.0f, 8.0f}, glm::vec2(170.0f));
@@ -187,16 +178,16 @@ SpinnerPopup& BuildSpinnerPopup(engine::Transform& popupCanvas) {
   BuildWheel(card, popup);
   const glm::vec2 half{400.0f, 130.0f};
   const float y = -500.0f;
-  popup.buttonFree = &ActionButton(card, "Free", "SPIN FREE", {0.0f, y}, {640.0f, 130.0f},
-                                   {palette::kSuccess, palette::kSuccessEdge});
+  popup.buttonFree = &PopupButton(card, "Free", "SPIN FREE", {0.0f, y}, {640.0f, 130.0f},
+                                  {palette::kSuccess, palette::kSuccessEdge});
   engine::Button& price =
-      ActionButton(card, "Currency", std::to_string(SpinnerPopup::kSpinPrice), {-215.0f, y}, half,
-                   {palette::kPrimary, palette::kPrimaryEdge});
+      PopupButton(card, "Currency", std::to_string(SpinnerPopup::kSpinPrice), {-215.0f, y}, half,
+                  {palette::kPrimary, palette::kPrimaryEdge});
   MoveButtonLabel(price, {40.0f, 4.0f});
   widgets::Coin(price.transform(), {-70.0f, 4.0f}, 76.0f);
   popup.buttonCurrency = &price;
-  engine::Button& advert = ActionButton(card, "Ad", "SPIN", {215.0f, y}, half,
-                                        {palette::kSecondary, palette::kSecondaryEdge});
+  engine::Button& advert = PopupButton(card, "Ad", "SPIN", {215.0f, y}, half,
+                                       {palette::kSecondary, palette::kSecondaryEdge});
   MoveButtonLabel(advert, {36.0f, 4.0f});
   Label(advert.transform(), "icon", icons::kFilm, {-90.0f, 4.0f}, glm::vec2(90.0f), fonts::kIcons,
         56.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
@@ -219,8 +210,8 @@ SpinnerPrizePopup& BuildSpinnerPrizePopup(engine::Transform& popupCanvas) {
   popup.prizeView = &PrizeView(card, "Prize", {0.0f, 110.0f}, 170.0f, 110.0f, palette::kTextDark);
   Label(card, "caption", "Added to your balance", {0.0f, -200.0f}, {640.0f, 60.0f}, fonts::kBody,
         44.0f, kSoftText, TextAnchor::MiddleCenter);
-  popup.buttonOK = &ActionButton(card, "OK", "CLAIM", {0.0f, -330.0f}, {640.0f, 130.0f},
-                                 {palette::kPrimary, palette::kPrimaryEdge});
+  popup.buttonOK = &PopupButton(card, "OK", "CLAIM", {0.0f, -330.0f}, {640.0f, 130.0f},
+                                {palette::kPrimary, palette::kPrimaryEdge});
   return popup;
 }
 
@@ -234,8 +225,8 @@ SpinnerNotEnough& BuildSpinnerNotEnough(engine::Transform& popupCanvas) {
         "A spin costs " + std::to_string(SpinnerPopup::kSpinPrice) + " coins. Fly to earn more!",
         {0.0f, -40.0f}, {640.0f, 120.0f}, fonts::kBody, 44.0f, palette::kTextDark,
         TextAnchor::MiddleCenter);
-  popup.buttonGoToShop = &ActionButton(card, "Shop", "SHOP", {0.0f, -220.0f}, {520.0f, 130.0f},
-                                       {palette::kSecondary, palette::kSecondaryEdge});
+  popup.buttonGoToShop = &PopupButton(card, "Shop", "SHOP", {0.0f, -220.0f}, {520.0f, 130.0f},
+                                      {palette::kSecondary, palette::kSecondaryEdge});
   popup.buttonClose = &AddCloseButton(card);
   return popup;
 }
