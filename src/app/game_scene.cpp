@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/economy_setup.h"
 #include "app/screens_tour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -30,13 +30,11 @@
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/feature_progress/feature_progress_manager.h"
 #include "game/progression/glider_evolve_manager.h"
-#include "game/progression/hearts/heart_manager.h"
 #include "game/progression/hearts/heart_popup.h"
 #include "game/progression/leaderboard/leaderboard_controller.h"
 #include "game/progression/powerup_manager.h"
 #include "game/progression/powerup_ui/powerup_debug.h"
 #include "game/progression/rewards/reward_manager.h"
-#include "game/progression/timers/elapsed_time_manager.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/leaderboard/leaderboard_page.h"
 #include "game/ui/level_end/end_game_canvas.h"
@@ -57,16 +55,9 @@ using engine::GameObject;
 using engine::Scene;
 namespace palette = game::widgets::palette;
 
-// Sorting orders: the level's own canvases (touch layer, HUD, summary) sit below these. Reward
-// coins fly over the popups they leave.
-constexpr int kBarsCanvasOrder = 15;
-constexpr int kPopupCanvasOrder = 20;
+// Sorting orders over the bars and popups: reward coins fly over the popups they leave.
 constexpr int kFlyingCoinsCanvasOrder = 25;
 constexpr int kLoadingCanvasOrder = 30;
-constexpr int kStartingHearts = 5;
-constexpr game::CoinAmount kStartingCoins = 100;
-constexpr int kHeartMinutes = 20;
-constexpr int kSpinnerMinutes = 24 * 60;
 constexpr int kRewardCoinCopies = 20;
 // A new player's place on the leaderboard.
 constexpr int kStartingLeaderboardRank = 600;
@@ -92,13 +83,6 @@ Manager& AddManager(Scene& scene, const char* name) {
   return scene.CreateObject(name).AddComponent<Manager>();
 }
 
-engine::Canvas& ScreenCanvas(engine::Runtime& runtime, const char* name, int order) {
-  engine::Canvas& canvas = engine::Canvas::Create(runtime, name);
-  canvas.sortingOrder = order;
-  canvas.gameObject().AddComponent<engine::CanvasScaler>();
-  return canvas;
-}
-
 // The sky-blue loading screen with the level number, shown while a level is being built; it takes
 // every touch while it shows.
 void BuildLoadingOverlay(Scene& scene) {
@@ -119,19 +103,6 @@ void BuildLoadingOverlay(Scene& scene) {
   cutScene.cutSceneCanvas = &canvas.gameObject();
   cutScene.textLoading = &caption;
   canvas.gameObject().SetActive(false);
-}
-
-void AddEconomy(Scene& scene) {
-  AddManager<game::CoinManager>(scene, "CoinManager").StartWithCoins = kStartingCoins;
-  auto& timers = AddManager<game::ElapsedTimeManager>(scene, "ElapsedTimeManager");
-  timers.timeRegisters.resize(2);
-  timers.timeRegisters[0].typeName = "heart";
-  timers.timeRegisters[0].minuteOffset = kHeartMinutes;
-  timers.timeRegisters[1].typeName = "spinner";
-  timers.timeRegisters[1].minuteOffset = kSpinnerMinutes;
-#ifndef NDEBUG
-  AddManager<game::PowerupTestInput>(scene, "PowerupTestInput");
-#endif
 }
 
 // The reward manager: its coin pool flies over everything but the loading screen, to the top
@@ -183,9 +154,12 @@ ScenePopups BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
 
 void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   engine::Runtime& runtime = scene.runtime();
-  auto& gameManager = AddManager<game::GameManager>(scene, "GameManager");
-  gameManager.startingHeart = kStartingHearts;
+  const Economy economy = AddEconomy(scene);
+  game::GameManager& gameManager = *economy.gameManager;
   gameManager.startingLeaderboardOrderNum = kStartingLeaderboardRank;
+#ifndef NDEBUG
+  AddManager<game::PowerupTestInput>(scene, "PowerupTestInput");
+#endif
   // No home menu: the game goes straight into the current level and on from level to level.
   AddManager<game::SystemManager>(scene, "SystemManager");
   AddManager<game::GameStatsManager>(scene, "GameStatsManager");
@@ -198,8 +172,6 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   AddManager<game::GliderEvolveManager>(scene, "GliderEvolveManager");
   AddManager<game::FlightBalanceManager>(scene, "FlightBalanceManager");
   AddManager<game::UIAnimationManager>(scene, "UIAnimationManager");
-  AddEconomy(scene);
-  auto& hearts = AddManager<game::HeartManager>(scene, "HeartManager");
   AddManager<game::FeatureProgressManager>(scene, "FeatureProgressManager");
   // No home screen shows the board here: it climbs after each completed level by itself.
   auto& leaderboard = AddManager<game::LeaderboardController>(scene, "Leaderboard");
@@ -214,7 +186,7 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   if (tour != nullptr)
     tour->endGame = &endGame;
   game::BuildPowerupBar(bars.transform());
-  game::TopBar topBar = game::BuildTopBar(bars.transform(), &hearts);
+  game::TopBar topBar = game::BuildTopBar(bars.transform(), economy.hearts);
   AddRewards(scene, *topBar.coins);
   engine::Canvas& popupCanvas = ScreenCanvas(runtime, "Popups", kPopupCanvasOrder);
   ScenePopups popups = BuildPopups(popupCanvas.transform(), *topBar.coins, settings, tour);

@@ -206,5 +206,38 @@ TEST_F(CommandLineRunTest, AScriptThatCannotBeUsedIsRefusedBeforeTheFirstFrame) 
   }
 }
 
+TEST_F(CommandLineRunTest, TheMetaSceneSpinsTheWheelForFreeFromItsLayoutLines) {
+  const std::string run = "--scene meta --seed 7 --consent accept --data-dir ";
+  auto folder = [this](int n) { return (dataFolder() / ("meta" + std::to_string(n))).string(); };
+  ASSERT_EQ(Run(run + folder(0) + " --frames 260"), 0) << Output();
+  const std::optional<Placed> wheelButton = Layout("button spinnerButton");
+  ASSERT_TRUE(wheelButton) << Output();
+
+  std::string script = "# open the wheel\n" + Tap(*wheelButton);
+  ASSERT_EQ(
+      Run(run + folder(1) + " --frames 330 --input-script " + Write("open.txt", script).string()),
+      0);
+  const std::optional<Placed> free = Layout("button buttonFree");
+  ASSERT_TRUE(free) << Output();
+  EXPECT_FALSE(Layout("button buttonCurrency")) << "a new player's first spin is free";
+
+  script += "# spin for free\n" + Tap(*free);
+  ASSERT_EQ(Run(run + folder(2) + " --frames " + std::to_string(free->frame + 400) +
+                " --input-script " + Write("spin.txt", script).string()),
+            0);
+  const std::optional<Placed> ok = Layout("button buttonOK");
+  ASSERT_TRUE(ok) << Output();
+
+  script += "# claim the prize\n" + Tap(*ok);
+  const std::string last = folder(3);
+  ASSERT_EQ(Run(run + last + " --frames " + std::to_string(ok->frame + 60) + " --input-script " +
+                Write("claim.txt", script).string()),
+            0);
+  const nlohmann::json save = SaveFile(last);
+  // Seed 7 wins the 250 coins of the shipped wheel; the start is 100.
+  EXPECT_EQ(save["coin_manager"]["coin_count"], 350);
+  EXPECT_FALSE(save["elapsedTime_manager"]["time_spinner"]["timeCompleted"].get<bool>());
+}
+
 }  // namespace
 }  // namespace loftwing::testing

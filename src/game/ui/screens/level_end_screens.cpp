@@ -16,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/sound/button_sound.h"
 #include "game/progression/rewards/coin_animation_finish.h"
 #include "game/progression/rewards/coin_pooled_object.h"
 #include "game/progression/rewards/reward_item.h"
@@ -55,9 +54,7 @@ constexpr engine::Color kSoftText = engine::HexColor(0x5B6770);
 
 engine::Button& WideButton(RectTransform& card, const char* name, const char* label, float y,
                            widgets::ButtonLook look) {
-  engine::Button& button = widgets::GameButton(card, name, label, {0.0f, y}, kWideButton, look);
-  button.gameObject().AddComponent<ButtonSound>().soundId = "button-click";
-  return button;
+  return PopupButton(card, name, label, {0.0f, y}, kWideButton, look);
 }
 
 // A button whose label sits beside an icon glyph on its left.

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/popups/popup_close_button.h"
+#include "game/framework/sound/button_sound.h"
 
 namespace loftwing::game {
 namespace {
@@ -48,6 +49,14 @@ engine::Button& AddCloseButton(engine::RectTransform& card) {
                            {widgets::palette::kDanger, widgets::palette::kDangerEdge});
   close.gameObject().AddComponent<PopupCloseButton>();
   return close;
+}
+
+engine::Button& PopupButton(engine::Transform& card, const std::string& name,
+                            const std::string& label, glm::vec2 center, glm::vec2 size,
+                            widgets::ButtonLook look) {
+  engine::Button& button = widgets::GameButton(card, name, label, center, size, look);
+  button.gameObject().AddComponent<ButtonSound>().soundId = "button-click";
+  return button;
 }
 
 void MoveButtonLabel(engine::Button& button, glm::vec2 center) {

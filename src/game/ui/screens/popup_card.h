@@ -38,6 +38,10 @@ P& AddPopup(const PopupFrame& frame) {
 
 // The round close button at the card's top-right corner; it closes the topmost popup.
 engine::Button& AddCloseButton(engine::RectTransform& card);
+// A game button of a popup, which clicks when pressed.
+engine::Button& PopupButton(engine::Transform& card, const std::string& name,
+                            const std::string& label, glm::vec2 center, glm::vec2 size,
+                            widgets::ButtonLook look);
 // The white label of a game button.
 engine::Text* LabelOf(engine::Button& button);
 // Moves a game button's label, with its shadow, to `center` inside the button.
