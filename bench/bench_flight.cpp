@@ -3,18 +3,20 @@
 //   flight_cost_ratio        the fixed-step work of the flight (every component's FixedUpdate, the
 //                            flight model's forces among them, our physics layer, contacts and
 //                            Bullet) against raw Bullet stepping the same course and glider with
-//                            the same forces applied directly, one raw step in each of the
-//                            flight's fixed steps, in the same frames: alternately just before our
-//                            physics world and just after the fixed step, so both sides find their
-//                            caches as the rest of the frame left them
+//                            the same forces applied directly: one raw step in each of the
+//                            flight's fixed steps, in the same frames, alternately just before our
+//                            physics world and just after the fixed step, so that both sides find
+//                            their caches as the rest of the frame left them. Both over the steps
+//                            while the two gliders fly alike (below), per step, median of flights
 //   physics_cost_ratio       the physics world's part of it alone (our layer, contacts, Bullet)
 //                            against the same raw Bullet steps
 //   flight_cost_ratio_warm_raw, physics_cost_ratio_warm_raw
 //                            the same two against each flight replayed on raw Bullet with its steps
 //                            back to back, nothing else running between them to cool its caches
-//   raw_glider_steps_alike   the share of steps after which the raw glider's centre of mass is
-//                            within a millimetre of ours (they part where the glider meets the
-//                            ground, a few steps before it crashes)
+//                            (the replay must end where the raw steps in the frames ended)
+//   raw_glider_steps_alike   the share of the flight's steps before the raw glider's centre of
+//                            mass first strays a millimetre from ours (they part where the glider
+//                            meets the ground, a few steps before it crashes)
 //   raw_glider_gap_m         the farthest the raw glider's centre got from ours in any flight
 //   allocations_per_step     heap allocations (operator new) in that fixed-step work while flying
 //   allocations_per_frame    heap allocations in whole frames of steady flight, from the second
@@ -222,9 +224,9 @@ class RawStepHook final : public engine::FrameSystem {
   engine::SystemOrder order() const override {
     // Before: after the components' FixedUpdate calls, ahead of PhysicsStartMark. After: behind
     // FixedStepClock.
-    return static_cast<engine::SystemOrder>(
-        before_ ? static_cast<int>(engine::SystemOrder::Physics) - 2
-                : static_cast<int>(engine::SystemOrder::Ui) + 101);
+    return static_cast<engine::SystemOrder>(before_
+                                                ? static_cast<int>(engine::SystemOrder::Physics) - 2
+                                                : static_cast<int>(engine::SystemOrder::Ui) + 101);
   }
   void FixedStep(float /*fixedDeltaTime*/) override { raw_.Hook(before_); }
 
@@ -343,12 +345,13 @@ struct Measured {
   std::vector<double> frameMilliseconds;
   std::vector<FlightStart> starts;
   std::vector<int> stepsPerFlight;
+  // Flight by flight, over the steps until the raw glider and ours part: their count, our time, our
+  // physics world's time and the raw world's time in the same frames.
+  std::vector<int> alikeStepsPerFlight;
   std::vector<double> secondsPerFlight;
   std::vector<double> physicsSecondsPerFlight;
-  // The raw world stepped in the same frames: its time and where its glider was at the last
-  // counted step, flight by flight; its glider's farthest distance from ours, and the steps after
-  // which the two were alike.
   std::vector<double> rawSecondsPerFlight;
+  // Where the raw glider was at the last counted step, and its farthest distance from ours.
   std::vector<glm::vec3> rawEnds;
   float rawGap = 0.0f;
   int stepsAlike = 0;
@@ -389,6 +392,8 @@ class FlightRun {
       out.starts.push_back(Capture(runtime_, glider));
       raw_.Begin(out.starts.back());
       int steps = 0;
+      int alikeSteps = 0;
+      bool alike = true;
       double seconds = 0.0;
       double physics = 0.0;
       double rawSeconds = 0.0;
@@ -399,23 +404,25 @@ class FlightRun {
         Frame();
         const auto end = Clock::now();
         if (!glider.IsCrashed()) {
-          physics += clock_->physicsSeconds();
           out.flightSteps += clock_->steps();
           steps += clock_->steps();
-          seconds += clock_->seconds();
           out.stepAllocations += clock_->allocations();
-          rawSeconds += raw_.frameSeconds();
           rawEnd = raw_.flight()->centre();
           out.rawAgrees = out.rawAgrees && raw_.frameSteps() == clock_->steps();
-          const glm::vec3 centre = glider.flightBody()->worldCenterOfMass();
-          out.rawGap = std::max(out.rawGap, glm::distance(rawEnd, centre));
-          if (glm::distance(rawEnd, centre) < kAlike)
-            out.stepsAlike += clock_->steps();
+          const float gap = glm::distance(rawEnd, glider.flightBody()->worldCenterOfMass());
+          out.rawGap = std::max(out.rawGap, gap);
+          // Once they part (on the ground) the two sides no longer do the same work.
+          alike = alike && gap < kAlike;
+          if (alike) {
+            alikeSteps += clock_->steps();
+            seconds += clock_->seconds();
+            physics += clock_->physicsSeconds();
+            rawSeconds += raw_.frameSeconds();
+          }
         }
         if (frame >= kSteadyAfter && !glider.IsCrashed()) {
           if (i > 0) {
-            out.steadyFrameAllocations +=
-                bench::gNewAllocations - before - raw_.frameAllocations();
+            out.steadyFrameAllocations += bench::gNewAllocations - before - raw_.frameAllocations();
             ++out.steadyFrames;
           }
           out.frameMilliseconds.push_back(
@@ -424,6 +431,8 @@ class FlightRun {
         }
       }
       out.stepsPerFlight.push_back(steps);
+      out.alikeStepsPerFlight.push_back(alikeSteps);
+      out.stepsAlike += alikeSteps;
       out.secondsPerFlight.push_back(seconds);
       out.physicsSecondsPerFlight.push_back(physics);
       out.rawSecondsPerFlight.push_back(rawSeconds);
@@ -491,18 +500,22 @@ double Percentile(std::vector<double> values, double share) {
 // else runs between them to cool its caches: the median of a few replays (a flight is a few
 // milliseconds of work, so one preempted replay would count for much). Each replay has to end
 // where the raw world stepped in the flight's frames ended, or the two would not be the same work.
+// Timed over the same steps as the other figures, those before the gliders part.
 std::vector<double> WarmRawSecondsPerStep(Measured& measured) {
   constexpr int kReplays = 5;
   std::vector<double> perFlight;
   for (std::size_t i = 0; i < measured.starts.size(); ++i) {
-    const int steps = std::max(1, measured.stepsPerFlight[i]);
+    const int timed = measured.alikeStepsPerFlight[i];
     std::vector<double> replays;
     for (int r = 0; r < kReplays; ++r) {
       RawFlight raw(measured.starts[i]);
       const auto start = Clock::now();
-      for (int s = 0; s < measured.stepsPerFlight[i]; ++s)
+      for (int s = 0; s < timed; ++s)
         raw.Step();
-      replays.push_back(std::chrono::duration<double>(Clock::now() - start).count() / steps);
+      replays.push_back(std::chrono::duration<double>(Clock::now() - start).count() /
+                        std::max(1, timed));
+      for (int s = timed; s < measured.stepsPerFlight[i]; ++s)
+        raw.Step();
       measured.rawAgrees = measured.rawAgrees && raw.centre() == measured.rawEnds[i];
     }
     perFlight.push_back(Percentile(replays, 0.5));
@@ -531,7 +544,7 @@ int main(int argc, char** argv) {
     std::vector<double> physicsPerStep;
     std::vector<double> rawPerStep;
     for (std::size_t i = 0; i < measured.secondsPerFlight.size(); ++i) {
-      const double flightSteps = std::max(1, measured.stepsPerFlight[i]);
+      const double flightSteps = std::max(1, measured.alikeStepsPerFlight[i]);
       oursPerStep.push_back(measured.secondsPerFlight[i] / flightSteps);
       physicsPerStep.push_back(measured.physicsSecondsPerFlight[i] / flightSteps);
       rawPerStep.push_back(measured.rawSecondsPerFlight[i] / flightSteps);
