@@ -3,9 +3,21 @@
 //   flight_cost_ratio        the fixed-step work of the flight (every component's FixedUpdate, the
 //                            flight model's forces among them, our physics layer, contacts and
 //                            Bullet) against raw Bullet stepping the same course and glider with
-//                            the same forces applied directly, for the same simulated time
+//                            the same forces applied directly: one raw step in each of the
+//                            flight's fixed steps, in the same frames, alternately just before our
+//                            physics world and just after the fixed step, so that both sides find
+//                            their caches as the rest of the frame left them. Both over the steps
+//                            while the two gliders fly alike (below), per step, median of flights
 //   physics_cost_ratio       the physics world's part of it alone (our layer, contacts, Bullet)
 //                            against the same raw Bullet steps
+//   flight_cost_ratio_warm_raw, physics_cost_ratio_warm_raw
+//                            the same two against each flight replayed on raw Bullet with its steps
+//                            back to back, nothing else running between them to cool its caches
+//                            (the replay must end where the raw steps in the frames ended)
+//   raw_glider_steps_alike   the share of the flight's steps before the raw glider's centre of
+//                            mass first strays a millimetre from ours (they part where the glider
+//                            meets the ground, a few steps before it crashes)
+//   raw_glider_gap_m         the farthest the raw glider's centre got from ours in any flight
 //   allocations_per_step     heap allocations (operator new) in that fixed-step work while flying
 //   allocations_per_frame    heap allocations in whole frames of steady flight, from the second
 //                            flight on (the first fills the fonts' glyph and kerning caches with
@@ -63,56 +75,9 @@ constexpr float kStep = engine::Time::kDefaultFixedDeltaTime;
 // Frames after the launch before a frame counts as steady flight (the camera blend and the
 // sling's snap back are done).
 constexpr int kSteadyAfter = 40;
-
-// When the components' FixedUpdate calls of the current step ended: the physics world's
-// FixedStep starts. Ordered just before the physics world.
-Clock::time_point gPhysicsStart;
-class PhysicsStartMark final : public engine::FrameSystem {
- public:
-  engine::SystemOrder order() const override {
-    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Physics) - 1);
-  }
-  void FixedStep(float /*fixedDeltaTime*/) override { gPhysicsStart = Clock::now(); }
-};
-
-// Times the fixed steps of each frame: from the end of the platform-events step (the last system's
-// BeginFrame) to the end of the last system's FixedStep, physics and contact callbacks included.
-// Ordered after every other system, so its hooks run last.
-class FixedStepClock final : public engine::FrameSystem {
- public:
-  engine::SystemOrder order() const override {
-    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Ui) + 100);
-  }
-  void BeginFrame() override {
-    frameStart_ = Clock::now();
-    allocationsAtStart_ = bench::gNewAllocations;
-    steps_ = 0;
-    physicsSeconds_ = 0.0;
-  }
-  void FixedStep(float /*fixedDeltaTime*/) override {
-    ++steps_;
-    lastStepEnd_ = Clock::now();
-    physicsSeconds_ += std::chrono::duration<double>(lastStepEnd_ - gPhysicsStart).count();
-    allocationsAtLastStep_ = bench::gNewAllocations;
-  }
-  int steps() const { return steps_; }
-  // Of which in the physics world: our layer, Bullet and the contact callbacks.
-  double physicsSeconds() const { return physicsSeconds_; }
-  double seconds() const {
-    return steps_ == 0 ? 0.0 : std::chrono::duration<double>(lastStepEnd_ - frameStart_).count();
-  }
-  std::uint64_t allocations() const {
-    return steps_ == 0 ? 0 : allocationsAtLastStep_ - allocationsAtStart_;
-  }
-
- private:
-  Clock::time_point frameStart_;
-  Clock::time_point lastStepEnd_;
-  std::uint64_t allocationsAtStart_ = 0;
-  std::uint64_t allocationsAtLastStep_ = 0;
-  double physicsSeconds_ = 0.0;
-  int steps_ = 0;
-};
+// Closer than this, the raw glider flies where ours does: the two start a rounding apart (the body
+// frame is worked out in another order) and stay within micrometres in the air.
+constexpr float kAlike = 1e-3f;
 
 // One collider of the glider's compound: a box of `size`, or a sphere of `radius` when that is
 // above zero.
@@ -174,10 +139,15 @@ class RawFlight {
     glider_ = world_.AddCompound(std::move(children), start.mass,
                                  btTransform(Bt(start.rotation), Bt(start.position)));
     glider_->setLinearVelocity(Bt(start.velocity));
+    // Bullet turns the body about its principal axes; the flight model reads the glider's own.
+    bodyToRoot_ = (btTransform(Bt(start.rotation), Bt(start.position)).inverse() *
+                   glider_->getWorldTransform())
+                      .getBasis()
+                      .transpose();
   }
 
   void Step() {
-    const btMatrix3x3 basis = glider_->getWorldTransform().getBasis();
+    const btMatrix3x3 basis = glider_->getWorldTransform().getBasis() * bodyToRoot_;
     const glm::vec3 right = Glm(basis.getColumn(0));
     const glm::vec3 up = Glm(basis.getColumn(1));
     const glm::vec3 forward = Glm(basis.getColumn(2));
@@ -193,11 +163,135 @@ class RawFlight {
     glider_->setAngularVelocity(glider_->getAngularVelocity() *
                                 std::max(0.0f, 1.0f - start_.angularDrag * kStep));
   }
+  glm::vec3 centre() const { return Glm(glider_->getCenterOfMassPosition()); }
 
  private:
   FlightStart start_;
   bench::RawBulletWorld world_;
   btRigidBody* glider_ = nullptr;
+  btMatrix3x3 bodyToRoot_;
+};
+
+// The raw world of the flight being measured, stepped inside the flight's own fixed steps, one raw
+// step to each of ours, each timed on its own. Its turn alternates step by step between just
+// before our physics world steps and just after the whole fixed step, so that neither side always
+// runs with the other's code and data fresh in the caches, and both pay alike for what the rest of
+// the frame (UI, cameras, render collection) pushed out of them.
+class RawInFrame {
+ public:
+  void Begin(const FlightStart& start) {
+    flight_ = std::make_unique<RawFlight>(start);
+    steps_ = 0;
+  }
+  void End() { flight_.reset(); }
+  void NewFrame() {
+    frameSeconds_ = 0.0;
+    frameAllocations_ = 0;
+    frameSteps_ = 0;
+  }
+  // From the hook before our physics world (`before`) and the one after the fixed step; the hook
+  // after also closes the step.
+  void Hook(bool before) {
+    if (flight_ != nullptr && before == (steps_ % 2 == 0)) {
+      const std::uint64_t allocations = bench::gNewAllocations;
+      const auto start = Clock::now();
+      flight_->Step();
+      frameSeconds_ += std::chrono::duration<double>(Clock::now() - start).count();
+      frameAllocations_ += bench::gNewAllocations - allocations;
+      ++frameSteps_;
+    }
+    if (flight_ != nullptr && !before)
+      ++steps_;
+  }
+  const RawFlight* flight() const { return flight_.get(); }
+  // This frame's raw steps so far: their time, their heap allocations and their count.
+  double frameSeconds() const { return frameSeconds_; }
+  std::uint64_t frameAllocations() const { return frameAllocations_; }
+  int frameSteps() const { return frameSteps_; }
+
+ private:
+  std::unique_ptr<RawFlight> flight_;
+  int steps_ = 0;
+  double frameSeconds_ = 0.0;
+  std::uint64_t frameAllocations_ = 0;
+  int frameSteps_ = 0;
+};
+
+// Calls RawInFrame::Hook at one of its two places in the fixed step.
+class RawStepHook final : public engine::FrameSystem {
+ public:
+  RawStepHook(RawInFrame& raw, bool before) : raw_(raw), before_(before) {}
+  engine::SystemOrder order() const override {
+    // Before: after the components' FixedUpdate calls, ahead of PhysicsStartMark. After: behind
+    // FixedStepClock.
+    return static_cast<engine::SystemOrder>(before_
+                                                ? static_cast<int>(engine::SystemOrder::Physics) - 2
+                                                : static_cast<int>(engine::SystemOrder::Ui) + 101);
+  }
+  void FixedStep(float /*fixedDeltaTime*/) override { raw_.Hook(before_); }
+
+ private:
+  RawInFrame& raw_;
+  bool before_;
+};
+
+// When the components' FixedUpdate calls of the current step ended: the physics world's
+// FixedStep starts. Ordered just before the physics world.
+Clock::time_point gPhysicsStart;
+class PhysicsStartMark final : public engine::FrameSystem {
+ public:
+  engine::SystemOrder order() const override {
+    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Physics) - 1);
+  }
+  void FixedStep(float /*fixedDeltaTime*/) override { gPhysicsStart = Clock::now(); }
+};
+
+// Times the fixed steps of each frame: from the end of the platform-events step (the last system's
+// BeginFrame) to the end of the last system's FixedStep, physics and contact callbacks included,
+// less the raw steps run in between. Ordered after every other system but the raw step's hook
+// after the fixed step, so its hooks run last.
+class FixedStepClock final : public engine::FrameSystem {
+ public:
+  explicit FixedStepClock(RawInFrame& raw) : raw_(raw) {}
+  engine::SystemOrder order() const override {
+    return static_cast<engine::SystemOrder>(static_cast<int>(engine::SystemOrder::Ui) + 100);
+  }
+  void BeginFrame() override {
+    raw_.NewFrame();
+    frameStart_ = Clock::now();
+    allocationsAtStart_ = bench::gNewAllocations;
+    steps_ = 0;
+    physicsSeconds_ = 0.0;
+  }
+  void FixedStep(float /*fixedDeltaTime*/) override {
+    ++steps_;
+    lastStepEnd_ = Clock::now();
+    physicsSeconds_ += std::chrono::duration<double>(lastStepEnd_ - gPhysicsStart).count();
+    rawSecondsAtLastStep_ = raw_.frameSeconds();
+    allocationsAtLastStep_ = bench::gNewAllocations - raw_.frameAllocations();
+  }
+  int steps() const { return steps_; }
+  // Of which in the physics world: our layer, Bullet and the contact callbacks.
+  double physicsSeconds() const { return physicsSeconds_; }
+  double seconds() const {
+    if (steps_ == 0)
+      return 0.0;
+    return std::chrono::duration<double>(lastStepEnd_ - frameStart_).count() -
+           rawSecondsAtLastStep_;
+  }
+  std::uint64_t allocations() const {
+    return steps_ == 0 ? 0 : allocationsAtLastStep_ - allocationsAtStart_;
+  }
+
+ private:
+  RawInFrame& raw_;
+  Clock::time_point frameStart_;
+  Clock::time_point lastStepEnd_;
+  double rawSecondsAtLastStep_ = 0.0;
+  std::uint64_t allocationsAtStart_ = 0;
+  std::uint64_t allocationsAtLastStep_ = 0;
+  double physicsSeconds_ = 0.0;
+  int steps_ = 0;
 };
 
 FlightStart Capture(engine::Runtime& runtime, game::GliderController& glider) {
@@ -251,8 +345,18 @@ struct Measured {
   std::vector<double> frameMilliseconds;
   std::vector<FlightStart> starts;
   std::vector<int> stepsPerFlight;
+  // Flight by flight, over the steps until the raw glider and ours part: their count, our time, our
+  // physics world's time and the raw world's time in the same frames.
+  std::vector<int> alikeStepsPerFlight;
   std::vector<double> secondsPerFlight;
   std::vector<double> physicsSecondsPerFlight;
+  std::vector<double> rawSecondsPerFlight;
+  // Where the raw glider was at the last counted step, and its farthest distance from ours.
+  std::vector<glm::vec3> rawEnds;
+  float rawGap = 0.0f;
+  int stepsAlike = 0;
+  // Every flight step had its raw step, and the back-to-back replays ended where those did.
+  bool rawAgrees = true;
 };
 
 class FlightRun {
@@ -262,7 +366,9 @@ class FlightRun {
     command.headless = true;
     runtime_.AddSystem<PhysicsStartMark>();
     backend_ = std::move(loftwing::app::SetUpPresentation(runtime_, command)).value();
-    clock_ = &runtime_.AddSystem<FixedStepClock>();
+    clock_ = &runtime_.AddSystem<FixedStepClock>(raw_);
+    runtime_.AddSystem<RawStepHook>(raw_, true);
+    runtime_.AddSystem<RawStepHook>(raw_, false);
     // As a player who has answered the consent form: the splash lets the level in by itself.
     loftwing::app::ServicesOptions services;
     services.consentPreset = game::ConsentAnswer::Accepted;
@@ -284,33 +390,54 @@ class FlightRun {
       Launch();
       game::GliderController& glider = Glider();
       out.starts.push_back(Capture(runtime_, glider));
+      raw_.Begin(out.starts.back());
       int steps = 0;
+      int alikeSteps = 0;
+      bool alike = true;
       double seconds = 0.0;
       double physics = 0.0;
+      double rawSeconds = 0.0;
+      glm::vec3 rawEnd = raw_.flight()->centre();
       for (int frame = 0; glider.Launched() && !glider.IsCrashed() && frame < 60 * 30; ++frame) {
         const std::uint64_t before = bench::gNewAllocations;
         const auto start = Clock::now();
         Frame();
         const auto end = Clock::now();
         if (!glider.IsCrashed()) {
-          physics += clock_->physicsSeconds();
           out.flightSteps += clock_->steps();
           steps += clock_->steps();
-          seconds += clock_->seconds();
           out.stepAllocations += clock_->allocations();
+          rawEnd = raw_.flight()->centre();
+          out.rawAgrees = out.rawAgrees && raw_.frameSteps() == clock_->steps();
+          const float gap = glm::distance(rawEnd, glider.flightBody()->worldCenterOfMass());
+          out.rawGap = std::max(out.rawGap, gap);
+          // Once they part (on the ground) the two sides no longer do the same work.
+          alike = alike && gap < kAlike;
+          if (alike) {
+            alikeSteps += clock_->steps();
+            seconds += clock_->seconds();
+            physics += clock_->physicsSeconds();
+            rawSeconds += raw_.frameSeconds();
+          }
         }
         if (frame >= kSteadyAfter && !glider.IsCrashed()) {
           if (i > 0) {
-            out.steadyFrameAllocations += bench::gNewAllocations - before;
+            out.steadyFrameAllocations += bench::gNewAllocations - before - raw_.frameAllocations();
             ++out.steadyFrames;
           }
           out.frameMilliseconds.push_back(
-              std::chrono::duration<double, std::milli>(end - start).count());
+              std::chrono::duration<double, std::milli>(end - start).count() -
+              raw_.frameSeconds() * 1e3);
         }
       }
       out.stepsPerFlight.push_back(steps);
+      out.alikeStepsPerFlight.push_back(alikeSteps);
+      out.stepsAlike += alikeSteps;
       out.secondsPerFlight.push_back(seconds);
       out.physicsSecondsPerFlight.push_back(physics);
+      out.rawSecondsPerFlight.push_back(rawSeconds);
+      out.rawEnds.push_back(rawEnd);
+      raw_.End();
       for (int frame = 0; !glider.IsSettled() && frame < 60 * 15; ++frame)
         Frame();
       game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_PLAY_ON,
@@ -354,6 +481,8 @@ class FlightRun {
       std::fprintf(stderr, "the scripted pull did not launch the glider\n");
   }
 
+  // Outlives the runtime, whose systems step it.
+  RawInFrame raw_;
   engine::Runtime runtime_;
   std::unique_ptr<engine::PlatformBackend> backend_;
   FixedStepClock* clock_ = nullptr;
@@ -367,20 +496,27 @@ double Percentile(std::vector<double> values, double share) {
   return values[index];
 }
 
-// Seconds per step of each flight replayed on raw Bullet, the median of a few replays (a flight is
-// a few milliseconds of work, so one preempted replay would count for much).
-std::vector<double> RawSecondsPerStep(const Measured& measured) {
+// Seconds per step of each flight replayed on raw Bullet with its steps back to back, where nothing
+// else runs between them to cool its caches: the median of a few replays (a flight is a few
+// milliseconds of work, so one preempted replay would count for much). Each replay has to end
+// where the raw world stepped in the flight's frames ended, or the two would not be the same work.
+// Timed over the same steps as the other figures, those before the gliders part.
+std::vector<double> WarmRawSecondsPerStep(Measured& measured) {
   constexpr int kReplays = 5;
   std::vector<double> perFlight;
   for (std::size_t i = 0; i < measured.starts.size(); ++i) {
-    const int steps = std::max(1, measured.stepsPerFlight[i]);
+    const int timed = measured.alikeStepsPerFlight[i];
     std::vector<double> replays;
     for (int r = 0; r < kReplays; ++r) {
       RawFlight raw(measured.starts[i]);
       const auto start = Clock::now();
-      for (int s = 0; s < steps; ++s)
+      for (int s = 0; s < timed; ++s)
         raw.Step();
-      replays.push_back(std::chrono::duration<double>(Clock::now() - start).count() / steps);
+      replays.push_back(std::chrono::duration<double>(Clock::now() - start).count() /
+                        std::max(1, timed));
+      for (int s = timed; s < measured.stepsPerFlight[i]; ++s)
+        raw.Step();
+      measured.rawAgrees = measured.rawAgrees && raw.centre() == measured.rawEnds[i];
     }
     perFlight.push_back(Percentile(replays, 0.5));
   }
@@ -401,26 +537,36 @@ int main(int argc, char** argv) {
   {
     FlightRun run(data);
     run.Fly(flights, measured);
-    // The raw world is built from the course and glider while they still exist. Both sides are
+    // The replays are built from the course and glider while they still exist. Both sides are
     // compared flight by flight, as the median cost of a step.
-    const double raw = Percentile(RawSecondsPerStep(measured), 0.5);
+    const double warmRaw = Percentile(WarmRawSecondsPerStep(measured), 0.5);
     std::vector<double> oursPerStep;
     std::vector<double> physicsPerStep;
+    std::vector<double> rawPerStep;
     for (std::size_t i = 0; i < measured.secondsPerFlight.size(); ++i) {
-      const double flightSteps = std::max(1, measured.stepsPerFlight[i]);
+      const double flightSteps = std::max(1, measured.alikeStepsPerFlight[i]);
       oursPerStep.push_back(measured.secondsPerFlight[i] / flightSteps);
       physicsPerStep.push_back(measured.physicsSecondsPerFlight[i] / flightSteps);
+      rawPerStep.push_back(measured.rawSecondsPerFlight[i] / flightSteps);
     }
     const double ours = Percentile(oursPerStep, 0.5);
+    const double physics = Percentile(physicsPerStep, 0.5);
+    const double raw = Percentile(rawPerStep, 0.5);
     const double steps = std::max(1, measured.flightSteps);
     std::printf("flights %d, %d fixed steps of %.2f s in the air\n", flights, measured.flightSteps,
                 kStep);
     std::printf("loftwing_flight_us_per_step %.2f\n", ours * 1e6);
-    std::printf("raw_bullet_us_per_step %.2f\n", raw * 1e6);
-    const double physics = Percentile(physicsPerStep, 0.5);
     std::printf("loftwing_physics_us_per_step %.2f\n", physics * 1e6);
+    std::printf("raw_bullet_us_per_step %.2f\n", raw * 1e6);
+    std::printf("raw_bullet_warm_us_per_step %.2f\n", warmRaw * 1e6);
     std::printf("flight_cost_ratio %.3f\n", ours / raw);
     std::printf("physics_cost_ratio %.3f\n", physics / raw);
+    std::printf("flight_cost_ratio_warm_raw %.3f\n", ours / warmRaw);
+    std::printf("physics_cost_ratio_warm_raw %.3f\n", physics / warmRaw);
+    std::printf("raw_glider_steps_alike %.3f\n", measured.stepsAlike / steps);
+    std::printf("raw_glider_gap_m %.4f\n", measured.rawGap);
+    if (!measured.rawAgrees)
+      std::fprintf(stderr, "the raw world did not step as the flight did\n");
     std::printf("allocations_per_step %.3f\n",
                 static_cast<double>(measured.stepAllocations) / steps);
     std::printf(
@@ -431,5 +577,5 @@ int main(int argc, char** argv) {
   }
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
-  return measured.flightSteps > 0 ? 0 : 1;
+  return measured.flightSteps > 0 && measured.rawAgrees ? 0 : 1;
 }

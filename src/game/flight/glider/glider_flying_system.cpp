@@ -162,11 +162,13 @@ void GliderFlyingSystem::FixedUpdate() {
   const glm::vec3 velocity = body->velocity();
   const float lift =
       Lift(forward, right, velocity, LiftSettings{liftCoefficient, maxLiftForce, stallAngle});
-  if (lift != 0.0f)
-    body->AddForce(up * lift, engine::ForceMode::Force);
-  body->AddForce(glm::vec3(0.0f, -mass * pseudoGravityMultiplier, 0.0f), engine::ForceMode::Force);
-  body->AddTorque(right * (pitchInput_ * kResponsiveness), engine::ForceMode::Force);
-  body->AddTorque(forward * (-rollInput_ * kResponsiveness), engine::ForceMode::Force);
+  // One force and one torque a step, each summed here as the body would have summed its parts (its
+  // pending sums start the step at zero): the body is looked up and woken twice, not four times.
+  body->AddForce(up * lift + glm::vec3(0.0f, -mass * pseudoGravityMultiplier, 0.0f),
+                 engine::ForceMode::Force);
+  body->AddTorque(
+      right * (pitchInput_ * kResponsiveness) + forward * (-rollInput_ * kResponsiveness),
+      engine::ForceMode::Force);
   if (glm::length(velocity) > maxSpeed)
     body->setVelocity(CapSpeed(velocity, maxSpeed));
   if (const engine::Input* keys = input_; keys != nullptr && keys->GetKey(engine::Key::Space))
