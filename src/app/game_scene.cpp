@@ -27,6 +27,7 @@
 #include "game/flow/system_manager.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
+#include "game/progression/challenges/challenge_manager.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/hearts/heart_manager.h"
@@ -194,6 +195,8 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   AddManager<game::UIAnimationManager>(scene, "UIAnimationManager");
   AddEconomy(scene);
   auto& hearts = AddManager<game::HeartManager>(scene, "HeartManager");
+  // The challenges the list's play button starts, wherever the list is shown.
+  AddManager<game::ChallengeManager>(scene, "ChallengeManager");
 
   ScreensTour* tour = settings.screensTour
                           ? &scene.CreateObject("ScreensTour").AddComponent<ScreensTour>()
