@@ -22,12 +22,14 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_screen.h"
+#include "game/framework/events/event_manager.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/progression/challenges/challenge_controller.h"
 #include "game/progression/challenges/challenge_manager.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/hearts/heart_manager.h"
+#include "game/ui/level_end/level_failed_popup.h"
 #include "game/ui/screens/challenge_list.h"
 #include "game_session.h"
 
@@ -113,6 +115,10 @@ class ChallengeTest : public GameSessionTest {
   game::CoinAmount Coins() { return game::CoinManager::Instance()->GetCoinCount(); }
   int Hearts() { return game::HeartManager::Instance()->GetHeartCount(); }
 
+  static void EventManagerTrigger(const std::string& name) {
+    game::EventManager::TriggerEvent(name, game::EventParam({.paramInt = 0}));
+  }
+
   EventLog* challenges = nullptr;
   engine::GameObject* host = nullptr;
   game::ChallengeController* list = nullptr;
@@ -196,6 +202,101 @@ TEST_F(ChallengeTest, BoughtFailedReplayedForAHeartAndCompletedPayingItsOwnRewar
   const nlohmann::json saved = SaveNow();
   EXPECT_EQ(saved["challenge_manager"]["challenge_0"]["state"], 3);
   EXPECT_EQ(saved["level_manager"]["level_index_total"], 0);
+}
+
+// The play-on popup keeps the price of its last showing: a failed challenge must price its own
+// first play-on, not charge what the last normal level's second play-on cost.
+TEST_F(ChallengeTest, AFailedChallengesPlayOnIsPricedAfresh) {
+  gameScene.failedPopup = app::FailedPopupVariant::PlayOn;
+  UseChallenge(200.0f, 200.0f, 0);
+  Start();
+  host->SetActive(false);
+  auto* playOn = dynamic_cast<game::LevelFailedPopup*>(
+      game::PopupManager::Instance()->GetPopupById("level_failed"));
+  ASSERT_NE(playOn, nullptr);
+  auto failAndShow = [&](int failures) {
+    TapToFlyAndLaunch();
+    ASSERT_TRUE(RunUntilEvent(Level::LEVEL_FAILED, failures, 30.0f));
+    for (int i = 0; i < 600 && !ButtonLayout("buttonPlayOn"); ++i)
+      RunFrames(1);
+    ASSERT_TRUE(ButtonLayout("buttonPlayOn"));
+  };
+  failAndShow(1);
+  EXPECT_EQ(playOn->textPrice->text, "50");
+  ASSERT_TRUE(TapButton("buttonPlayOn"));
+  RunFrames(static_cast<int>(3.0f / kFrameTime));
+  failAndShow(2);
+  EXPECT_EQ(playOn->textPrice->text, "100");
+  std::size_t mark = Mark();
+  ASSERT_TRUE(TapButton("buttonTryAgain"));
+  AwaitLevel(mark);
+
+  ShowList();
+  ASSERT_TRUE(TapButton("challenge_1"));  // bought for nothing
+  RunFrames(30);
+  mark = Mark();
+  PlayChallenge();
+  ASSERT_TRUE(RunUntilChallengeEvent(Menu::CHALLENGE_STARTED, 1));
+  AwaitLevel(mark);
+  const game::CoinAmount before = Coins();
+  failAndShow(3);
+  EXPECT_EQ(playOn->textPrice->text, "50");
+  ASSERT_TRUE(TapButton("buttonPlayOn"));
+  RunFrames(10);
+  EXPECT_EQ(Coins(), before - 50);
+  EXPECT_EQ(events->Count(Level::LEVEL_PLAY_ON), 2);
+}
+
+TEST_F(ChallengeTest, ChallengeDataThatCannotBeUsedIsRefusedAndTheGamePlaysOn) {
+  struct Case {
+    const char* name;
+    std::string list;
+    const char* level;  // the challenge's level file, when the case writes one
+    const char* reason;
+  };
+  const std::string entry =
+      R"("priceCount": 10, "rewardCount": 20, "level": "ChallengeData/Challenge_1")";
+  const Case cases[] = {
+      {"reach out of range", R"({"challenges": [{"levelReach": 0, )" + entry + "}]}", nullptr,
+       "challenges[0].levelReach: expected an integer in [1, 1000], got 0"},
+      {"not JSON", "{\"challenges\": [", nullptr, "ChallengeData/ChallengeList"},
+      {"a level whose course breaks a rule",
+       R"({"challenges": [{"levelReach": 1, )" + entry + "}]}",
+       R"({"level": {"levelScreens": [{"template": "LevelScreen", "course": {"width": 1000}}]}})",
+       "challenge 1: ChallengeData/Challenge_1: level.levelScreens[0].course.width"},
+      {"a level that is missing",
+       R"({"challenges": [{"levelReach": 1, "priceCount": 1, "rewardCount": 1, "level": "ChallengeData/Nowhere"}]})",
+       nullptr, "ChallengeData/Nowhere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dataFolder() / "short_course");
+    UseChallenge(25.0f, 25.0f);
+    WriteList(c.list);
+    if (c.level != nullptr)
+      std::ofstream(dataFolder() / "short_course" / "ChallengeData" / "Challenge_1.json")
+          << c.level;
+    // A completed challenge from an earlier run, which a list that loads again must still find.
+    std::ofstream(dataFolder() / "save.json")
+        << R"({"challenge_manager":{"challenge_unlock_showed":true,"challenge_0":{"state":3}}})";
+    log().ExpectError("The challenge list cannot be used");
+    Start();
+    EXPECT_TRUE(log().Contains(c.reason)) << c.reason;
+    EXPECT_TRUE(game::ChallengeManager::Instance()->GetChallenges().empty());
+    RunFrames(2);
+    EXPECT_FALSE(ButtonLayout("challenge_1"));
+    // A challenge start that names no challenge sets the normal level up instead.
+    log().ExpectError("Challenge 1 has no level screen");
+    const std::size_t mark = Mark();
+    EventManagerTrigger(Menu::CHALLENGE_PLAY_CLICKED);
+    AwaitLevel(mark);
+    EXPECT_EQ(levels().currLevelType, game::LevelType::Normal);
+    TapToFlyAndLaunch();
+    ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1, 20.0f)) << "level 1 still plays";
+    const nlohmann::json saved = SaveNow();
+    EXPECT_EQ(saved["challenge_manager"]["challenge_0"]["state"], 3);
+    EXPECT_EQ(saved["challenge_manager"]["challenge_unlock_showed"], true);
+  }
 }
 
 }  // namespace
