@@ -78,21 +78,28 @@ void ChallengeItem::DisableContainers() {
         &replayContainer, &disableContainer, &reachLevelContainer, &newChallengeContainer}) {
     SetShown(*container, false);
   }
-  if (engine::Text* label = playText.get())
-    label->gameObject().SetActive(false);
+  SetText(playText, "");
   if (engine::Button* button = buttonAction.get())
     button->gameObject().SetActive(false);
   SetAction(Action::None);
 }
 
-void ChallengeItem::SetUIAsDisable(int level) {
+const ChallengeModel* ChallengeItem::BeginLook(engine::Color color,
+                                               const engine::Ref<engine::GameObject>& shown) {
   const ChallengeModel* model = Model();
   if (model == nullptr)
-    return;
+    return nullptr;
   DisableContainers();
   if (engine::Image* image = background.get())
-    image->color = bgGray;
-  SetShown(disableContainer, true);
+    image->color = color;
+  SetShown(shown, true);
+  return model;
+}
+
+void ChallengeItem::SetUIAsDisable(int level) {
+  const ChallengeModel* model = BeginLook(bgGray, disableContainer);
+  if (model == nullptr)
+    return;
   if (level < model->levelReach) {
     SetShown(reachLevelContainer, true);
     SetText(reachLevelText, std::to_string(model->levelReach));
@@ -104,13 +111,9 @@ void ChallengeItem::SetUIAsDisable(int level) {
 }
 
 void ChallengeItem::SetUIAsEnable() {
-  const ChallengeModel* model = Model();
+  const ChallengeModel* model = BeginLook(bgBlue, enableContainer);
   if (model == nullptr)
     return;
-  DisableContainers();
-  if (engine::Image* image = background.get())
-    image->color = bgBlue;
-  SetShown(enableContainer, true);
   const std::string reward = std::to_string(model->rewardCount);
   switch (model->state) {
     case ChallengeState::Failed:
@@ -135,8 +138,7 @@ void ChallengeItem::SetUIAsEnable() {
       SetText(iconMain, iconNew);
       SetShown(rewardContainer, true);
       SetText(rewardText, reward);
-      if (engine::Text* label = playText.get())
-        label->gameObject().SetActive(true);
+      SetText(playText, kPlayText);
       SetShown(newContainer, true);
       SetAction(Action::Play, 0);
       return;

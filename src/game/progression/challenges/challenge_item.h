@@ -31,6 +31,7 @@ class ChallengeItem : public engine::Component {
   static constexpr float kActionSeconds = 0.21f;
   static constexpr float kPulseScale = 1.15f;
   static constexpr float kPulseSeconds = 0.2f;
+  static constexpr const char* kPlayText = "PLAY";
 
   void Awake() override;
 
@@ -81,6 +82,10 @@ class ChallengeItem : public engine::Component {
  private:
   enum class Action { None, Buy, Play };
 
+  // A new look: every container hidden, the background in `color` and `shown` shown; the model,
+  // or nullptr (and nothing changed) without one.
+  const ChallengeModel* BeginLook(engine::Color color,
+                                  const engine::Ref<engine::GameObject>& shown);
   void SetAction(Action action, int heartCost = 0);
   void OnActionClicked();
   void Pulse(engine::Ease ease);

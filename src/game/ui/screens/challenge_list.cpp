@@ -53,6 +53,9 @@ void BuildInfo(RectTransform& card, ChallengeItem& item) {
   Label(sale, "caption", "NEW CHALLENGE", {0.0f, 32.0f}, {420.0f, 60.0f}, fonts::kTitle, 42.0f,
         palette::kWhite, TextAnchor::MiddleLeft, true);
   widgets::Coin(sale, {-180.0f, -30.0f}, 56.0f);
+  // On the action button, which sits at kActionCenter.
+  Label(sale, "buy", "BUY", kActionCenter - kInfoCenter + glm::vec2(0.0f, 4.0f), kActionSize,
+        fonts::kTitle, 52.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
   item.newChallengeText = &Label(sale, "price", "", {40.0f, -30.0f}, {360.0f, 70.0f}, fonts::kTitle,
                                  56.0f, palette::kWhite, TextAnchor::MiddleLeft, true);
 
@@ -85,7 +88,7 @@ void BuildAction(RectTransform& card, ChallengeItem& item) {
                                                {palette::kPrimary, palette::kPrimaryEdge}, 52.0f);
   item.buttonAction = &button;
   RectTransform& face = *RectTransform::Of(button.gameObject());
-  item.playText = &Label(face, "play", "PLAY", {0.0f, 4.0f}, kActionSize, fonts::kTitle, 52.0f,
+  item.playText = &Label(face, "play", "", {0.0f, 4.0f}, kActionSize, fonts::kTitle, 52.0f,
                          palette::kWhite, TextAnchor::MiddleCenter, true);
   RectTransform& replay = Box(face, "replay", {0.0f, 4.0f}, kActionSize);
   item.replayContainer = &replay.gameObject();
@@ -113,8 +116,9 @@ engine::GameObject& BuildEntry(const engine::TemplateContext& context) {
   Decor(card, "order", {-390.0f, 0.0f}, {110.0f, 110.0f}, palette::kWhite, 55.0f);
   item.orderText = &Label(card, "number", "", {-390.0f, 0.0f}, {110.0f, 110.0f}, fonts::kTitle,
                           60.0f, palette::kTextDark, TextAnchor::MiddleCenter);
-  BuildInfo(card, item);
+  // The action first: the words it shows for the entry's state are drawn over it.
   BuildAction(card, item);
+  BuildInfo(card, item);
   // Only the button takes the pointer; a drag anywhere else on the card scrolls the list.
   const engine::Graphic* target = item.buttonAction->targetGraphic();
   std::vector<engine::Graphic*> graphics;
