@@ -27,6 +27,7 @@
 #include "game/flow/system_manager.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
+#include "game/progression/challenges/challenge_manager.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/feature_progress/feature_progress_manager.h"
 #include "game/progression/glider_evolve_manager.h"
@@ -177,6 +178,8 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   auto& leaderboard = AddManager<game::LeaderboardController>(scene, "Leaderboard");
   leaderboard.flagCount = game::LeaderboardFlagCount();
   leaderboard.followCompletedLevels = true;
+  // The challenges the list's play button starts, wherever the list is shown.
+  AddManager<game::ChallengeManager>(scene, "ChallengeManager");
 
   ScreensTour* tour = settings.screensTour
                           ? &scene.CreateObject("ScreensTour").AddComponent<ScreensTour>()

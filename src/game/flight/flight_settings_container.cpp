@@ -10,6 +10,8 @@ using Level = GameConstants::LEVEL_EVENTS;
 
 void FlightSettingsContainer::Awake() {
   subscriptions_.ListenWhileEnabled(*this, Level::LEVEL_STARTED, &FlightSettingsContainer::Show);
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_STARTED,
+                                    &FlightSettingsContainer::Show);
   subscriptions_.ListenWhileEnabled(*this, Level::LEVEL_PLAY_ON, &FlightSettingsContainer::Show);
   subscriptions_.ListenWhileEnabled(*this, Level::LEVEL_COMPLETED, &FlightSettingsContainer::Hide);
   subscriptions_.ListenWhileEnabled(*this, Level::LEVEL_FAILED, &FlightSettingsContainer::Hide);

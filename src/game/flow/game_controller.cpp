@@ -38,6 +38,9 @@ void GameController::Awake() {
                                     &GameController::onLevelCompleted);
   subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_FAILED, &GameController::onLevelFailed);
   subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_PLAY_ON, &GameController::onPlayOn);
+  subscriptions_.ListenWhileEnabled(*this,
+                                    GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_PLAY_CLICKED,
+                                    &GameController::ChallengePlayClicked);
 }
 
 void GameController::Start() {
@@ -80,13 +83,20 @@ engine::Routine GameController::CreateLevelScreen(int index, LevelType levelType
     Logger::LogError(kTag, "No level manager to take the level from");
     co_return;
   }
-  if (levelType != LevelType::Normal) {
-    Logger::LogWarning(kTag, "Challenge levels are not part of this game yet");
-    co_return;
-  }
   levels->currLevelType = levelType;
   levels->currLevelIndex = index;
-  currentLevel = index;
+  if (levelType == LevelType::Challenge && levels->GetLevelScreen() == nullptr) {
+    // A challenge the list does not hold (its data was refused): the normal level goes on instead.
+    Logger::LogError(kTag, "Challenge " + std::to_string(index + 1) +
+                               " has no level screen; setting up the current level instead");
+    levelType = LevelType::Normal;
+    index = levels->totalLevelIndex;
+    levels->currLevelType = levelType;
+    levels->currLevelIndex = index;
+  }
+  const bool challenge = levelType == LevelType::Challenge;
+  if (!challenge)
+    currentLevel = index;
   const LevelScreenTemplate* screen = levels->GetLevelScreen();
   if (screen == nullptr) {
     Logger::LogError(kTag, "The current level has no level screen");
@@ -103,11 +113,18 @@ engine::Routine GameController::CreateLevelScreen(int index, LevelType levelType
 
   const int number = index + 1;
   if (engine::Text* caption = levelQuitPopupLevelTxt.get())
-    caption->text = "Level " + std::to_string(number);
-  EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                             EventParam({.paramInt = number, .paramStr = "Level"}));
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-    analytics->SendLevelStartEvent(number);
+    caption->text = (challenge ? "Challenge" : "Level ") + std::to_string(number);
+  if (challenge) {
+    EventManager::TriggerEvent(GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_STARTED,
+                               EventParam({.paramInt = number, .paramStr = "Challenge"}));
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+      analytics->SendEvent("challenge", number, "started", std::string("NULL"));
+  } else {
+    EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+                               EventParam({.paramInt = number, .paramStr = "Level"}));
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+      analytics->SendLevelStartEvent(number);
+  }
   if (!musicOn && GameManager::Exists() && GameManager::Instance()->MusicOn)
     musicOn = true;
 }
@@ -173,11 +190,17 @@ void GameController::onLevelCompleted(const EventParam& param) {
   engine::Haptics::Of(runtime()).Play(engine::HapticPreset::Success);
   if (SoundManager::Exists())
     SoundManager::Instance()->Play(kLevelCompletedSound);
-  // The reward of the level that was won, taken before the level manager moves on to the next.
+  // The reward of the level that was won, taken before the level manager moves on to the next: a
+  // challenge's own reward. A challenge never moves the player's position on.
   LevelResult won;
   if (LevelManager* levels = levelManager()) {
     won = LevelResult::OnScreen(*levels);
-    levels->LevelCompleted();
+    if (won.levelType == LevelType::Normal) {
+      levels->LevelCompleted();
+    } else {
+      EventManager::TriggerEvent(GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_COMPLETED,
+                                 EventParam({.paramInt = won.levelIndex}));
+    }
   }
   SaveProgress();
   if (!PopupRegistered(PopupId::level_completed))
@@ -203,6 +226,14 @@ void GameController::onLevelFailed(const EventParam& param) {
 
 void GameController::onPlayOn(const EventParam&) {
   levelCheck = false;
+}
+
+void GameController::ChallengePlayClicked(const EventParam& param) {
+  // A new attempt at another level: its play-ons are priced from the first again.
+  if (GameManager* game = GameManager::Instance())
+    game->CurrentLevelResetFunction();
+  levelCheck = false;
+  SetupGame(param.paramInt, LevelType::Challenge);
 }
 
 bool GameController::PopupRegistered(PopupId popup) {

@@ -56,6 +56,8 @@ class GameController : public BaseController, public ILevelController {
   void onLevelCompleted(const EventParam& param);
   void onLevelFailed(const EventParam& param);
   void onPlayOn(const EventParam& param);
+  // Sets up the challenge the list's play button names (paramInt, 0-based).
+  void ChallengePlayClicked(const EventParam& param);
 
   // Whether a result comes from the screen on stage: senders that name their object must sit
   // under it, and there must be a screen that is not being torn down.

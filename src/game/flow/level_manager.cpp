@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "game/flow/challenge_levels.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_data_json.h"
 #include "game/flow/system_manager.h"
@@ -230,6 +231,10 @@ engine::Routine LevelManager::SetupGameWithDelay(float delay, int index, LevelTy
 }
 
 const LevelScreenTemplate* LevelManager::GetLevelScreen() const {
+  if (currLevelType == LevelType::Challenge) {
+    const ChallengeLevels* challenges = FindChallengeLevels();
+    return challenges != nullptr ? challenges->GetLevelScreen(currLevelIndex) : nullptr;
+  }
   if (!levelModel || levelModel->levelScreens.empty())
     return nullptr;
   const auto index = static_cast<std::size_t>(currSubLevelIndex);
@@ -238,6 +243,10 @@ const LevelScreenTemplate* LevelManager::GetLevelScreen() const {
 }
 
 std::int64_t LevelManager::GetLevelRewardCoin() const {
+  if (currLevelType == LevelType::Challenge) {
+    const ChallengeLevels* challenges = FindChallengeLevels();
+    return challenges != nullptr ? challenges->GetRewardCoin(currLevelIndex) : 0;
+  }
   const LevelScreenTemplate* screen = GetLevelScreen();
   return screen != nullptr ? screen->LevelData.dataVariables.RewardCoin : 0;
 }

@@ -38,6 +38,8 @@ class LevelManager : public SingletonComponent<LevelManager>,
   void LevelCompleted();
   void LevelNextClicked(bool systemUpdate);
   void LevelTryAgainClicked();
+  // The screen and reward of the level on screen: the current normal level's, or while a
+  // challenge is on screen (currLevelType), that challenge's.
   const LevelScreenTemplate* GetLevelScreen() const;
   std::int64_t GetLevelRewardCoin() const;
   bool SubLevelCheck() const { return false; }

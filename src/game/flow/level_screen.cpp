@@ -14,6 +14,8 @@ void LevelScreen::Awake() {
   finishLine_ = gameObject().GetComponentInChildren<game::FinishLine>(true);
   using Events = GameConstants::LEVEL_EVENTS;
   subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_STARTED, &LevelScreen::ShowGameFlow);
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_STARTED,
+                                    &LevelScreen::ShowGameFlow);
   subscriptions_.ListenWhileEnabled(*this, Events::LEVEL_PLAY_ON, &LevelScreen::ShowGameFlow);
   subscriptions_.ListenWhileEnabled(*this, GameConstants::GAMEPLAY_EVENTS::GLIDER_LAUNCHED,
                                     &LevelScreen::OnGliderLaunched);

@@ -75,8 +75,9 @@ void GliderController::Awake() {
   if (!flightArea_ && levelScreen_)
     flightArea_ = levelScreen_->gameObject().GetComponentInChildren<FlightArea>();
   flightBody_ = gameObject().GetComponent<engine::Rigidbody>();
-  subscriptions_.ListenWhileEnabled(*this, GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                                    &GliderController::OnLevelStarted);
+  for (const char* start : {GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+                            GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_STARTED})
+    subscriptions_.ListenWhileEnabled(*this, start, &GliderController::OnLevelStarted);
   subscriptions_.ListenWhileEnabled(*this, PowerupManager::Events::POWERUP_SET,
                                     &GliderController::OnPowerupSet);
   subscriptions_.ListenWhileEnabled(*this, Gameplay::GLIDER_CRASHED,

@@ -25,7 +25,9 @@ void PowerupUIController::Awake() {
                                     &Self::OnPowerupSet);
   subscriptions_.ListenWhileEnabled(*this, PowerupManager::Events::POWERUP_BOUGHT,
                                     &Self::OnPowerupBought);
-  for (const char* shows : {Level::LEVEL_STARTED, Level::LEVEL_PLAY_ON, Play::EDIT_MODE})
+  for (const char* shows :
+       {Level::LEVEL_STARTED, GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_STARTED,
+        Level::LEVEL_PLAY_ON, Play::EDIT_MODE})
     subscriptions_.ListenWhileEnabled(*this, shows, &Self::ShowBar);
   for (const char* hides : {Level::LEVEL_COMPLETED, Level::LEVEL_FAILED, Play::LAUNCH_MODE})
     subscriptions_.ListenWhileEnabled(*this, hides, &Self::HideBar);

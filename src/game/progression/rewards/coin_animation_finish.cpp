@@ -26,8 +26,9 @@ void SetShown(engine::Transform& coin, bool shown) {
 }  // namespace
 
 void CoinAnimationFinish::Awake() {
-  subscriptions_.ListenWhileEnabled(*this, GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                                    &CoinAnimationFinish::OnLevelStarted);
+  for (const char* start : {GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+                            GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_STARTED})
+    subscriptions_.ListenWhileEnabled(*this, start, &CoinAnimationFinish::OnLevelStarted);
 }
 
 void CoinAnimationFinish::Start() {

@@ -53,8 +53,9 @@ void RewardManager::Awake() {
   SingletonComponent<RewardManager>::Awake();
   subscriptions_.ListenWhileEnabled(*this, GameConstants::GameEvents::OPEN_POPUP,
                                     &RewardManager::OpenPopup);
-  subscriptions_.ListenWhileEnabled(*this, GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                                    &RewardManager::OnLevelStarted);
+  for (const char* start : {GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+                            GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_STARTED})
+    subscriptions_.ListenWhileEnabled(*this, start, &RewardManager::OnLevelStarted);
 }
 
 void RewardManager::Start() {

@@ -10,6 +10,8 @@ void EndGameCanvas::Awake() {
   subscriptions_.ListenWhileEnabled(*this, Level::LEVEL_COMPLETED, &EndGameCanvas::AppearEffect);
   subscriptions_.ListenWhileEnabled(*this, Level::LEVEL_FAILED, &EndGameCanvas::AppearEffect);
   subscriptions_.ListenWhileEnabled(*this, Level::LEVEL_STARTED, &EndGameCanvas::OnLevelStarted);
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_STARTED,
+                                    &EndGameCanvas::OnLevelStarted);
 }
 
 void EndGameCanvas::AppearEffect(const EventParam& /*param*/) {
