@@ -44,6 +44,7 @@
 #include "game/ui/screens/powerup_bar.h"
 #include "game/ui/screens/top_bar.h"
 #include "game/ui/top_bar/coin_container.h"
+#include "game/world/effects/game_effects.h"
 
 namespace loftwing::app {
 namespace {
@@ -183,6 +184,7 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   AddManager<game::GliderEvolveManager>(scene, "GliderEvolveManager");
   AddManager<game::FlightBalanceManager>(scene, "FlightBalanceManager");
   AddManager<game::UIAnimationManager>(scene, "UIAnimationManager");
+  game::GameEffects::AddManager(scene);
   AddEconomy(scene);
   auto& hearts = AddManager<game::HeartManager>(scene, "HeartManager");
 
@@ -217,6 +219,7 @@ void RegisterGameScene(engine::Runtime& runtime, GameSceneSettings settings) {
   game::RegisterFlightLandingTemplate(templates);
   game::RegisterPowerupCardTemplate(templates);
   game::RegisterRewardTemplates(templates);
+  game::GameEffects::RegisterTemplates(templates);
   runtime.scenes().Register(kGameSceneName,
                             [settings](Scene& scene) { BuildGameScene(scene, settings); });
   GameSceneSettings tour = settings;
