@@ -47,13 +47,13 @@ ParticleSystem& Burst(engine::GameObject& object, int count, float duration) {
 
 engine::GameObject& CrashDust(const engine::TemplateContext& context) {
   engine::GameObject& object = context.runtime.CreateObject("CrashDust", context.parent);
-  ParticleSystem& dust = Burst(object, 28, 0.2f);
+  ParticleSystem& dust = Burst(object, 24, 0.2f);
   dust.shape.shape = ParticleSystem::EmitterShape::Cone;
   dust.shape.angle = 70.0f;
   dust.shape.radius = 0.6f;
   dust.main.startLifetime = {0.9f, 1.6f};
   dust.main.startSpeed = {1.5f, 4.0f};
-  dust.main.startSize = {0.7f, 1.4f};
+  dust.main.startSize = {0.5f, 1.1f};
   dust.main.startColor = kDust;
   dust.main.startColorAlt = kDustShade;
   dust.main.drag = 2.0f;
@@ -91,7 +91,7 @@ engine::GameObject& FinishConfetti(const engine::TemplateContext& context) {
     confetti.main.playOnAwake = i > 0;
     confetti.shape.shape = ParticleSystem::EmitterShape::Cone;
     confetti.shape.angle = 40.0f;
-    confetti.shape.radius = 1.5f;
+    confetti.shape.radius = 4.0f;
     confetti.main.startLifetime = {2.6f, 3.0f};
     confetti.main.startSpeed = {7.0f, 13.0f};
     confetti.main.startSize = {0.25f, 0.45f};
