@@ -20,6 +20,7 @@
 #include "game/framework/events/game_constants.h"
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/powerup_manager.h"
+#include "game/world/effects/game_effects.h"
 
 namespace loftwing::app {
 namespace {
@@ -102,6 +103,7 @@ void BuildFlightScene(Scene& scene, bool demo) {
   scene.CreateObject("FlightBalanceManager")
       .AddComponent<game::FlightBalanceManager>()
       .dontDestroyOnLoad = false;
+  game::GameEffects::AddManager(scene);
   scene.CreateObject("Flight").AddComponent<FlightStarter>(demo);
 }
 
@@ -110,6 +112,7 @@ void BuildFlightScene(Scene& scene, bool demo) {
 void RegisterFlightScenes(engine::Runtime& runtime) {
   game::RegisterLevelScreenTemplate(runtime.templates());
   game::RegisterFlightTemplates(runtime.templates());
+  game::GameEffects::RegisterTemplates(runtime.templates());
   runtime.scenes().Register(kFlightSceneName,
                             [](engine::Scene& scene) { BuildFlightScene(scene, false); });
   runtime.scenes().Register(kFlightDemoSceneName,

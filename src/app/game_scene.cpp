@@ -48,6 +48,7 @@
 #include "game/ui/screens/powerup_bar.h"
 #include "game/ui/screens/top_bar.h"
 #include "game/ui/top_bar/coin_container.h"
+#include "game/world/effects/game_effects.h"
 
 namespace loftwing::app {
 namespace {
@@ -180,6 +181,7 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   leaderboard.followCompletedLevels = true;
   // The challenges the list's play button starts, wherever the list is shown.
   AddManager<game::ChallengeManager>(scene, "ChallengeManager");
+  game::GameEffects::AddManager(scene);
 
   ScreensTour* tour = settings.screensTour
                           ? &scene.CreateObject("ScreensTour").AddComponent<ScreensTour>()
@@ -213,6 +215,7 @@ void RegisterGameScene(engine::Runtime& runtime, GameSceneSettings settings) {
   game::RegisterFlightLandingTemplate(templates);
   game::RegisterPowerupCardTemplate(templates);
   game::RegisterRewardTemplates(templates);
+  game::GameEffects::RegisterTemplates(templates);
   runtime.scenes().Register(kGameSceneName,
                             [settings](Scene& scene) { BuildGameScene(scene, settings); });
   GameSceneSettings tour = settings;

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_collector.h"
 
 namespace loftwing::engine {
@@ -159,19 +161,63 @@ void ParticleSystem::Simulate(float deltaTime) {
   }
   const glm::vec3 gravity(0.0f, -kGravity * main.gravityModifier, 0.0f);
   const float damping = std::max(0.0f, 1.0f - main.drag * deltaTime);
+  collisions_.clear();
   for (std::size_t i = 0; i < particles_.size();) {
     Particle& p = particles_[i];
     p.age += deltaTime;
+    if (p.age < p.lifetime) {
+      p.velocity = (p.velocity + gravity * deltaTime) * damping;
+      const glm::vec3 from = p.position;
+      p.position += p.velocity * deltaTime;
+      if (collision.enabled)
+        Collide(p, from, deltaTime);
+    }
     if (p.age >= p.lifetime) {
       p = particles_.back();
       particles_.pop_back();
       continue;
     }
-    p.velocity = (p.velocity + gravity * deltaTime) * damping;
-    p.position += p.velocity * deltaTime;
     ++i;
   }
+  if (!collisions_.empty() && onParticleCollision)
+    onParticleCollision(collisions_);
   FinishIfDone();
+}
+
+// Cast in world space, also for local particles, so that what they hit is where they are drawn.
+void ParticleSystem::Collide(Particle& p, const glm::vec3& from, float deltaTime) {
+  const bool local = main.simulationSpace == SimulationSpace::Local;
+  const glm::mat4 toWorld = local ? transform().localToWorldMatrix() : glm::mat4(1.0f);
+  const glm::vec3 start = local ? glm::vec3(toWorld * glm::vec4(from, 1.0f)) : from;
+  const glm::vec3 end = local ? glm::vec3(toWorld * glm::vec4(p.position, 1.0f)) : p.position;
+  const float distance = glm::length(end - start);
+  if (distance <= 1e-6f)
+    return;
+  const glm::vec3 direction = (end - start) / distance;
+  const auto hit = PhysicsWorld::Of(runtime()).Raycast(
+      start, direction, distance, collision.collidesWith, QueryTriggerInteraction::Ignore);
+  if (!hit)
+    return;
+  const glm::vec3 worldVelocity = direction * (distance / deltaTime);
+  collisions_.push_back({hit->point, hit->normal, worldVelocity, hit->gameObject});
+  p.age += p.lifetime * std::clamp(collision.lifetimeLoss, 0.0f, 1.0f);
+  const glm::vec3 reflected =
+      (worldVelocity - 2.0f * glm::dot(worldVelocity, hit->normal) * hit->normal) *
+      collision.bounce;
+  const glm::vec3 rest = hit->point + hit->normal * 1e-3f;
+  if (local) {
+    const glm::mat4 toLocal = glm::inverse(toWorld);
+    p.position = glm::vec3(toLocal * glm::vec4(rest, 1.0f));
+    p.velocity = glm::vec3(toLocal * glm::vec4(reflected, 0.0f));
+  } else {
+    p.position = rest;
+    p.velocity = reflected;
+  }
+}
+
+int ParticleSystem::GetCollisionEvents(std::vector<ParticleCollisionEvent>& events) const {
+  events = collisions_;
+  return static_cast<int>(events.size());
 }
 
 void ParticleSystem::FinishIfDone() {
@@ -194,20 +240,22 @@ void ParticleSystem::FinishIfDone() {
   }
 }
 
+bool ParticleSystem::Looks(const Particle& p, float& size, Color& color) const {
+  const float t = p.age / p.lifetime;
+  size = p.size * sizeOverLifetime.Evaluate(t, 1.0f);
+  color = p.color * colorOverLifetime.Evaluate(t, Color(1.0f));
+  return size > 0.0f && color.a > 0.0f;
+}
+
 void ParticleSystem::Collect(RenderCollector& collector) {
-  if (particles_.empty())
+  if (particles_.empty() || drawnByCanvas)
     return;
   const bool local = main.simulationSpace == SimulationSpace::Local;
   const glm::mat4 toWorld = local ? transform().renderedLocalToWorldMatrix() : glm::mat4(1.0f);
-  for (const Particle& p : particles_) {
-    const float t = p.age / p.lifetime;
-    const float size = p.size * sizeOverLifetime.Evaluate(t, 1.0f);
-    const Color color = p.color * colorOverLifetime.Evaluate(t, Color(1.0f));
-    if (size <= 0.0f || color.a <= 0.0f)
-      continue;
-    const glm::vec3 centre = local ? glm::vec3(toWorld * glm::vec4(p.position, 1.0f)) : p.position;
+  ForEachVisibleParticle([&](const glm::vec3& position, float size, const Color& color) {
+    const glm::vec3 centre = local ? glm::vec3(toWorld * glm::vec4(position, 1.0f)) : position;
     collector.AddBillboard(centre, size, 0.0f, color);
-  }
+  });
 }
 
 }  // namespace loftwing::engine

@@ -7,6 +7,10 @@
 // (unless it loops) or on Stop(); once it has stopped emitting and its last particle is gone it is
 // stopped, and its stop action runs (nothing, deactivate its object, destroy its object, or call
 // onStopped). isPlaying() is true from Play until then.
+//
+// With collision on, each particle's move of a frame is cast against the physics world; a particle
+// that hits something bounces (or dies, by lifetimeLoss) and the frame's hits are handed to
+// onParticleCollision, the way a splat knows where paint landed.
 
 #include <cstdint>
 #include <functional>
@@ -14,10 +18,19 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "engine/render/keyframes.h"
 #include "engine/render/renderable.h"
 
 namespace loftwing::engine {
+
+// Where a particle struck something in the last frame.
+struct ParticleCollisionEvent {
+  glm::vec3 intersection{0.0f};
+  glm::vec3 normal{0.0f};
+  glm::vec3 velocity{0.0f};  // the particle's, as it arrived
+  Ref<GameObject> other;
+};
 
 struct FloatRange {
   float min = 1.0f;
@@ -65,13 +78,25 @@ class ParticleSystem : public Renderable {
     float angle = 25.0f;  // cone half-angle, degrees, around the object's up axis
   };
 
+  struct CollisionModule {
+    bool enabled = false;
+    std::uint32_t collidesWith = 0xFFFFFFFFu;  // layer mask
+    float bounce = 0.0f;                       // share of the speed kept off the surface
+    float lifetimeLoss = 1.0f;                 // share of its lifetime a hit takes; 1 kills it
+  };
+
   Main main;
   Emission emission;
   Shape shape;
+  CollisionModule collision;
+  // Drawn by a canvas (ui/ui_particle_renderer.h) instead of the 3D view.
+  bool drawnByCanvas = false;
   // Multiply the start colour and size; empty curves leave them as they started.
   ColorGradient colorOverLifetime;
   FloatCurve sizeOverLifetime;
   std::function<void()> onStopped;
+  // Called after a frame in which particles hit something, with that frame's hits.
+  std::function<void(const std::vector<ParticleCollisionEvent>&)> onParticleCollision;
 
   void Play();
   void Stop(StopBehavior behavior = StopBehavior::StopEmitting);
@@ -86,6 +111,13 @@ class ParticleSystem : public Renderable {
   int particleCount() const { return static_cast<int>(particles_.size()); }
   // Seconds into the current cycle.
   float time() const { return cycleTime_; }
+  // The last frame's hits, copied into `events` (cleared first); returns the count.
+  int GetCollisionEvents(std::vector<ParticleCollisionEvent>& events) const;
+
+  // Each live particle as drawn: world position (the object's local one in Local space), size and
+  // colour after the lifetime curves. Invisible particles are skipped.
+  template <class Visitor>
+  void ForEachVisibleParticle(Visitor&& visit) const;
 
   // Advances the simulation; Update calls it with the scaled frame time.
   void Simulate(float deltaTime);
@@ -108,9 +140,13 @@ class ParticleSystem : public Renderable {
   };
 
   void Spawn(int count);
+  void Collide(Particle& particle, const glm::vec3& from, float deltaTime);
   void FinishIfDone();
+  // Size and colour at the particle's age; false when it cannot be seen.
+  bool Looks(const Particle& p, float& size, Color& color) const;
 
   std::vector<Particle> particles_;
+  std::vector<ParticleCollisionEvent> collisions_;
   Random random_;
   glm::vec3 lastEmitterPosition_{0.0f};
   float cycleTime_ = 0.0f;
@@ -122,5 +158,15 @@ class ParticleSystem : public Renderable {
   bool paused_ = false;
   bool awoken_ = false;
 };
+
+template <class Visitor>
+void ParticleSystem::ForEachVisibleParticle(Visitor&& visit) const {
+  float size = 0.0f;
+  Color color(0.0f);
+  for (const Particle& p : particles_) {
+    if (Looks(p, size, color))
+      visit(p.position, size, color);
+  }
+}
 
 }  // namespace loftwing::engine

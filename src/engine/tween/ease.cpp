@@ -27,6 +27,8 @@ float Evaluate(Ease ease, float t) {
       return std::sin(t * kPi / 2.0f);
     case Ease::InOutSine:
       return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+      return t * t;
     case Ease::InBack:
       return (kBack + 1.0f) * t * t * t - kBack * t * t;
     case Ease::OutBack: {

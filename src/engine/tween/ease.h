@@ -4,7 +4,7 @@
 
 namespace loftwing::engine {
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InBack, OutBack, InOutBack };
+enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, InBack, OutBack, InOutBack };
 
 float Evaluate(Ease ease, float t);
 

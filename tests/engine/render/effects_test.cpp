@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
@@ -123,6 +124,34 @@ TEST_F(EffectsTest, TrailFollowsItsObjectAndFadesOutAfterItsTime) {
   RunFrames(40);
   EXPECT_EQ(trail.positionCount(), 0);
   EXPECT_TRUE(render_.lastFrame().effects.empty());
+}
+
+TEST_F(EffectsTest, CollidingParticlesReportWhereTheyHitAndDie) {
+  GameObject& floor = runtime().CreateObject("floor");
+  floor.AddComponent<BoxCollider>().setSize({10.0f, 1.0f, 10.0f});
+  floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
+  ParticleSystem& paint = Puff(6, {3.0f, 3.0f});
+  paint.transform().SetPosition({0.0f, 1.0f, 0.0f});
+  paint.shape.shape = ParticleSystem::EmitterShape::Cone;
+  paint.shape.angle = 0.0f;
+  paint.transform().SetEulerAngles({180.0f, 0.0f, 0.0f});  // pointing down
+  paint.main.startSpeed = {4.0f, 4.0f};
+  paint.collision.enabled = true;
+  std::vector<ParticleCollisionEvent> hits;
+  paint.onParticleCollision = [&](const std::vector<ParticleCollisionEvent>& frame) {
+    hits.insert(hits.end(), frame.begin(), frame.end());
+  };
+  RunFrames(40);
+  ASSERT_EQ(hits.size(), 6u);
+  for (const ParticleCollisionEvent& hit : hits) {
+    EXPECT_NEAR(hit.intersection.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_LT(hit.velocity.y, 0.0f);
+    EXPECT_EQ(hit.other.get(), &floor);
+  }
+  EXPECT_EQ(paint.particleCount(), 0);
+  std::vector<ParticleCollisionEvent> last{{}};
+  EXPECT_EQ(paint.GetCollisionEvents(last), 0);  // the last frame had none
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ class TweenTest : public HeadlessTest {
 
 TEST_F(TweenTest, EveryEaseEndsExactlyOnTheEndValue) {
   const glm::vec3 end(1.5f, -2.25f, 3.1f);
-  for (Ease ease : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InBack,
-                    Ease::OutBack, Ease::InOutBack}) {
+  for (Ease ease : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad,
+                    Ease::InBack, Ease::OutBack, Ease::InOutBack}) {
     engine::Transform& t = object().transform();
     t.SetLocalPosition({0.3f, 0.7f, -0.1f});
     tweens::LocalMove(t, end, 0.3f).SetEase(ease);

@@ -24,6 +24,8 @@
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/powerup_manager.h"
 #include "game/world/course/course_builder.h"
+#include "game/world/course/finish_line.h"
+#include "game/world/effects/game_effects.h"
 
 namespace loftwing::game {
 namespace {
@@ -360,6 +362,8 @@ void GliderController::OnCollisionEnter(const engine::Collision& collision) {
 
 void GliderController::CrashOnGround() {
   gliderFlyingSystem->Crashed();
+  if (GliderPart* body = GetBodyPart())
+    PlayEffect(GameEffects::kCrashDust, body->gameObject());
   ScatterParts();
   EventManager::TriggerEvent(Gameplay::GLIDER_CRASHED, EventParam());
 }
@@ -392,6 +396,7 @@ void GliderController::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag(kFinishLineTag) || completeLevel || IsCrashed())
     return;
   completeLevel = true;
+  PlayFinishConfetti(other.gameObject());
   if (GliderFlyingSystem* flight = gliderFlyingSystem.get())
     flight->CompleteLevel();
 }

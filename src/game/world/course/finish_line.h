@@ -7,4 +7,7 @@ namespace loftwing::game {
 
 class FinishLine : public engine::Component {};
 
+// Confetti at the foot of the gate whose finish trigger is `trigger`, for the glider crossing it.
+void PlayFinishConfetti(engine::GameObject& trigger);
+
 }  // namespace loftwing::game

@@ -1,0 +1,36 @@
+#pragma once
+// The game's own effects, played through the effect manager: dust where the glider crashes, a
+// sparkle where a coin is taken and confetti at the finish gate. A sender only names the effect:
+//
+//   PlayEffect(GameEffects::kCoinSparkle, coin.gameObject());
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/fwd.h"
+#include "game/world/effects/orv_effect_model.h"
+
+namespace loftwing::game {
+
+class OrvEffectManager;
+
+struct GameEffects {
+  static constexpr const char* kCrashDust = "CrashDust";
+  static constexpr const char* kCoinSparkle = "CoinSparkle";
+  static constexpr const char* kFinishConfetti = "FinishConfetti";
+  // The splat paint and a sparkle trail, for the template mechanics and the screens.
+  static constexpr const char* kSparkleTrail = "SparkleTrail";
+  static constexpr const char* kUiSparkleTrail = "UiSparkleTrail";
+  static constexpr const char* kUiSparkleBurst = "UiSparkleBurst";
+
+  static void RegisterTemplates(engine::Templates& templates);
+  // The pools of the game's effect manager.
+  static std::vector<OrvEffectModel> Pools();
+  // The scene's effect manager with those pools (the templates registered first).
+  static OrvEffectManager& AddManager(engine::Scene& scene);
+};
+
+// Sends EFFECT_PLAY for `effectName` at `at`'s position plus `offset`.
+void PlayEffect(const char* effectName, engine::GameObject& at, const glm::vec3& offset = {});
+
+}  // namespace loftwing::game
