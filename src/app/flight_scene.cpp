@@ -18,6 +18,7 @@
 #include "game/flow/level_screen_template.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
+#include "game/pickups/pickup_templates.h"
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/powerup_manager.h"
 
@@ -110,6 +111,7 @@ void BuildFlightScene(Scene& scene, bool demo) {
 void RegisterFlightScenes(engine::Runtime& runtime) {
   game::RegisterLevelScreenTemplate(runtime.templates());
   game::RegisterFlightTemplates(runtime.templates());
+  game::RegisterPickupTemplates(runtime.templates());
   runtime.scenes().Register(kFlightSceneName,
                             [](engine::Scene& scene) { BuildFlightScene(scene, false); });
   runtime.scenes().Register(kFlightDemoSceneName,
