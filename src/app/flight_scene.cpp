@@ -46,8 +46,9 @@ class FlightStarter : public Component {
     if (level == nullptr)
       return;
     screen_ = game::InstantiateLevelScreen(runtime(), *level, nullptr);
-    game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                                     game::EventParam({.paramInt = 1, .paramStr = "Level"}));
+    game::EventManager::TriggerEvent(
+        game::GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+        game::EventParam({.paramInt = levels->levelIndex + 1, .paramStr = "Level"}));
   }
 
   void Update() override {

@@ -33,19 +33,19 @@ def placements(number: int, finish: int) -> list:
     rng = random.Random(number * 104729)
     step = number - COIN_LEVEL
     runs = 2 + step // 2
-    first, last = 50, finish - 30
+    first, last = 24, finish - 30
     gap = (last - first) / runs
     side = min(4 + step, CORRIDOR_WIDTH // 2 - 4)
     out = []
     for i in range(runs):
         count = min(5 + step // 3, 12)
         spacing = 4
-        z = round(first + gap * i + rng.uniform(0, max(1.0, gap - count * spacing)))
+        z = round(first + gap * i + rng.uniform(0, min(20.0, max(1.0, gap - count * spacing))))
         run = {
             "kind": "coinArc" if i % 2 else "coinLine",
             "z": z,
             "x": round(rng.uniform(-side, side), 1),
-            "height": round(rng.uniform(3.0, 5.0 + step * 0.25), 1),
+            "height": round(rng.uniform(2.5, 3.5 + step * 0.25), 1),
             "count": count,
             "spacing": spacing,
             "value": 5,

@@ -1,6 +1,6 @@
 #include "game/pickups/pickup_text_ui.h"
 
-#include <string>
+#include <cstdio>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -46,7 +46,11 @@ void PickupTextUI::OnCollectiblePickup(const EventParam& param) {
   text.wrap = model->wrap;
   text.color = model->color;
   text.raycastTarget = false;
-  text.text = "+" + GameManager::AbbreviateNumber(static_cast<float>(param.paramInt));
+  // Written through a buffer: gcc 12 warns falsely on a string put in front of another.
+  char amount[48];
+  std::snprintf(amount, sizeof amount, "+%s",
+                GameManager::AbbreviateNumber(static_cast<float>(param.paramInt)).c_str());
+  text.text = amount;
   engine::tweens::AnchorPosY(rect, from->anchoredPosition().y + kRise, kShowSeconds)
       .SetEase(engine::Ease::OutSine);
   // The call belongs to the copy, so it goes with it if the screen is torn down first.
