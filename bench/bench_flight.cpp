@@ -1,4 +1,5 @@
-// Flies level 1 headless, as `loftwing --headless --scene flight` runs it, from a scripted launch
+// Flies a level (level 1 unless --level N says another) headless, as `loftwing --headless --scene
+// flight` runs it with the save at that level, from a scripted launch
 // (the glider pulled all the way back and let go, again after each play-on) and prints:
 //   flight_cost_ratio        the fixed-step work of the flight (every component's FixedUpdate, the
 //                            flight model's forces among them, our physics layer, contacts and
@@ -24,7 +25,10 @@
 //                            the digits the speed and distance labels show)
 //   cpu_ms_per_frame_median  the whole frame of our code in flight (null renderer), and its p99
 //
-//   build/release/bench_flight [flights, 12]
+//   build/release/bench_flight [flights, 12] [--level N, 1]
+//
+// From level 6 on, coins hang over the course: a flight through them takes them, as a player's
+// does, so their pickups and flights to the counter are in the figures.
 
 #include <algorithm>
 #include <chrono>
@@ -32,9 +36,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "allocation_count.h"
@@ -526,13 +532,25 @@ std::vector<double> WarmRawSecondsPerStep(Measured& measured) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int flights = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
+  int flights = 12;
+  int level = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--level" && i + 1 < argc)
+      level = std::max(1, std::atoi(argv[++i]));
+    else
+      flights = std::max(1, std::atoi(argv[i]));
+  }
   engine::Log::SetPlatformOutput(false);
   bench::CountBulletAllocations();
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() /
       ("loftwing-bench-flight-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(data);
+  // The level manager takes its level from the save, as after a player's earlier levels.
+  std::ofstream(data / "save.json")
+      << "{\"level_manager\": {\"max_level_count\": " << std::max(level, 20)
+      << ", \"level_index\": " << level - 1 << ", \"level_index_total\": " << level - 1 << "}}";
   Measured measured;
   {
     FlightRun run(data);
@@ -553,8 +571,8 @@ int main(int argc, char** argv) {
     const double physics = Percentile(physicsPerStep, 0.5);
     const double raw = Percentile(rawPerStep, 0.5);
     const double steps = std::max(1, measured.flightSteps);
-    std::printf("flights %d, %d fixed steps of %.2f s in the air\n", flights, measured.flightSteps,
-                kStep);
+    std::printf("level %d, flights %d, %d fixed steps of %.2f s in the air\n", level, flights,
+                measured.flightSteps, kStep);
     std::printf("loftwing_flight_us_per_step %.2f\n", ours * 1e6);
     std::printf("loftwing_physics_us_per_step %.2f\n", physics * 1e6);
     std::printf("raw_bullet_us_per_step %.2f\n", raw * 1e6);

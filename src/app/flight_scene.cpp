@@ -18,6 +18,7 @@
 #include "game/flow/level_screen_template.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
+#include "game/pickups/pickup_templates.h"
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/powerup_manager.h"
 #include "game/world/effects/game_effects.h"
@@ -46,8 +47,9 @@ class FlightStarter : public Component {
     if (level == nullptr)
       return;
     screen_ = game::InstantiateLevelScreen(runtime(), *level, nullptr);
-    game::EventManager::TriggerEvent(game::GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
-                                     game::EventParam({.paramInt = 1, .paramStr = "Level"}));
+    game::EventManager::TriggerEvent(
+        game::GameConstants::LEVEL_EVENTS::LEVEL_STARTED,
+        game::EventParam({.paramInt = levels->levelIndex + 1, .paramStr = "Level"}));
   }
 
   void Update() override {
@@ -113,6 +115,7 @@ void RegisterFlightScenes(engine::Runtime& runtime) {
   game::RegisterLevelScreenTemplate(runtime.templates());
   game::RegisterFlightTemplates(runtime.templates());
   game::GameEffects::RegisterTemplates(runtime.templates());
+  game::RegisterPickupTemplates(runtime.templates());
   runtime.scenes().Register(kFlightSceneName,
                             [](engine::Scene& scene) { BuildFlightScene(scene, false); });
   runtime.scenes().Register(kFlightDemoSceneName,

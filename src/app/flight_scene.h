@@ -1,8 +1,8 @@
 #pragma once
-// The "flight" scene: level 1 (the level manager's current level) on its level screen, with the
-// managers a flight reads, started as the game controller starts a level; for flying by hand and
-// for screenshots until the game scene plays whole levels. "flight_demo" is the same level with a
-// scripted launch and the joystick held, for screenshots of the flight.
+// The "flight" scene: the level manager's current level (level 1 on a new save) on its level
+// screen, with the managers a flight reads, started as the game controller starts a level; for
+// flying by hand and for screenshots until the game scene plays whole levels. "flight_demo" is the
+// same level with a scripted launch and the joystick held, for screenshots of the flight.
 
 namespace loftwing::engine {
 class Runtime;

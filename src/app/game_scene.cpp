@@ -27,6 +27,7 @@
 #include "game/flow/system_manager.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
+#include "game/pickups/pickup_templates.h"
 #include "game/progression/challenges/challenge_manager.h"
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/feature_progress/feature_progress_manager.h"
@@ -216,6 +217,7 @@ void RegisterGameScene(engine::Runtime& runtime, GameSceneSettings settings) {
   game::RegisterPowerupCardTemplate(templates);
   game::RegisterRewardTemplates(templates);
   game::GameEffects::RegisterTemplates(templates);
+  game::RegisterPickupTemplates(templates);
   runtime.scenes().Register(kGameSceneName,
                             [settings](Scene& scene) { BuildGameScene(scene, settings); });
   GameSceneSettings tour = settings;

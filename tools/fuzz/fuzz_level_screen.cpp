@@ -1,5 +1,6 @@
 // The "LevelScreen" template given any instance data: a course it cannot read falls back to the
-// default one, so a screen with its finish line and a glider is always built.
+// default one, so a screen with its finish line and a glider is always built; the coins its
+// placements hang are built by the pickups' template, and a frame runs over them.
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/data/json_read.h"

@@ -13,6 +13,7 @@
 #include "game/flight/flight_rig.h"
 #include "game/flow/level_screen_template.h"
 #include "game/framework/events/event_manager.h"
+#include "game/pickups/pickup_templates.h"
 
 namespace loftwing::fuzz {
 namespace {
@@ -40,6 +41,7 @@ engine::Runtime& FuzzRuntime() {
     auto made = std::make_unique<engine::Runtime>(std::move(options));
     game::RegisterLevelScreenTemplate(made->templates());
     game::RegisterFlightTemplates(made->templates());
+    game::RegisterPickupTemplates(made->templates());
     made->CreateObject("EventManager").AddComponent<game::EventManager>();
     return made;
   }();

@@ -2,8 +2,9 @@
 """Writes the shipped level list and level databases into assets/LevelData.
 
 Each level is one screen built by the "LevelScreen" template from its course parameters. Finish
-lines move farther away level by level; rewards grow with them. Run it after changing the table
-below; the output is committed.
+lines move farther away level by level; rewards grow with them. From COIN_LEVEL on, coin lines and
+arcs hang over the course, more of them, longer, higher and farther to the side each level. Run it
+after changing the table below; the output is committed.
 """
 
 import json
@@ -14,6 +15,50 @@ LEVEL_COUNT = 20
 THEMES = ["meadow", "hills", "autumn", "rocky"]
 FINISH_CLEARANCE = 20
 OUT = Path(__file__).resolve().parents[2] / "assets" / "LevelData"
+CORRIDOR_WIDTH = 36
+# The first level with coins in the air; the levels before it stay as they were.
+COIN_LEVEL = 6
+# The switch for bombs and flames: turn it on once the game registers the "Bomb" and "Flame"
+# templates (until then the game leaves such placements out, with a warning). From HAZARD_LEVEL on,
+# each level then gets one more of them between its coin runs.
+PLACE_HAZARDS = False
+HAZARD_LEVEL = 8
+
+
+def placements(number: int, finish: int) -> list:
+    """Coin runs (and, behind PLACE_HAZARDS, bombs and flames) along the course of level `number`."""
+    if number < COIN_LEVEL:
+        return []
+    # A generator of its own, so that the course above stays as it was before coins came in.
+    rng = random.Random(number * 104729)
+    step = number - COIN_LEVEL
+    runs = 2 + step // 2
+    first, last = 24, finish - 30
+    gap = (last - first) / runs
+    side = min(4 + step, CORRIDOR_WIDTH // 2 - 4)
+    out = []
+    for i in range(runs):
+        count = min(5 + step // 3, 12)
+        spacing = 4
+        z = round(first + gap * i + rng.uniform(0, min(20.0, max(1.0, gap - count * spacing))))
+        run = {
+            "kind": "coinArc" if i % 2 else "coinLine",
+            "z": z,
+            "x": round(rng.uniform(-side, side), 1),
+            "height": round(rng.uniform(2.5, 3.5 + step * 0.25), 1),
+            "count": count,
+            "spacing": spacing,
+            "value": 5,
+        }
+        if run["kind"] == "coinArc":
+            run["rise"] = round(2.0 + step * 0.3, 1)
+        out.append(run)
+    if PLACE_HAZARDS and number >= HAZARD_LEVEL:
+        for i in range(number - HAZARD_LEVEL + 1):
+            kind = "bomb" if i % 2 == 0 else "flame"
+            z = round(first + gap * (i % runs) + gap * 0.9)
+            out.append({"kind": kind, "z": min(z, last), "x": round(rng.uniform(-side, side), 1)})
+    return out
 
 
 def course(number: int) -> dict:
@@ -32,10 +77,10 @@ def course(number: int) -> dict:
     profile += [[finish - 10, 0.0], [finish + 10, 0.0], [length, 0.0]]
     # The game joins the points in order of z: write them that way.
     profile.sort(key=lambda p: p[0])
-    return {
+    desc = {
         "theme": THEMES[(number - 1) // 5 % len(THEMES)],
         "length": length,
-        "width": 36,
+        "width": CORRIDOR_WIDTH,
         "launchField": {"centerZ": 0, "length": 24, "width": 14},
         "finishLineZ": finish,
         "glider": "Gliders/Classic",
@@ -48,6 +93,10 @@ def course(number: int) -> dict:
             "hills": 6,
         },
     }
+    runs = placements(number, finish)
+    if runs:
+        desc["placements"] = runs
+    return desc
 
 
 def database(number: int) -> dict:

@@ -10,7 +10,8 @@ namespace loftwing::game {
 namespace {
 // What a level screen carries beside its course and flight rig, each a template of the part of the
 // game that owns it, built from the screen's parameters. A piece nobody registered is left out.
-constexpr const char* kLevelScreenPieces[] = {kFlightHudTemplate, kFlightLandingTemplate};
+constexpr const char* kLevelScreenPieces[] = {kFlightHudTemplate, kFlightLandingTemplate,
+                                              kPickupsTemplate};
 }  // namespace
 
 void RegisterLevelScreenTemplate(engine::Templates& templates) {

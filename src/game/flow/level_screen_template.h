@@ -17,6 +17,8 @@ inline constexpr const char* kLevelScreenTemplate = "LevelScreen";
 inline constexpr const char* kFlightRigTemplate = "FlightRig";
 inline constexpr const char* kFlightHudTemplate = "FlightHud";
 inline constexpr const char* kFlightLandingTemplate = "FlightLanding";
+// What pays for the coins the glider takes, and shows it; registered by the pickups.
+inline constexpr const char* kPickupsTemplate = "Pickups";
 
 void RegisterLevelScreenTemplate(engine::Templates& templates);
 

@@ -110,6 +110,14 @@ float PowerupManager::GetIncomeMultiplier(const PowerupModel& incomeModel,
   return std::min(std::ldexp(factor, doublings), std::numeric_limits<float>::max());
 }
 
+double PowerupManager::CurrentIncomeMultiplier(PowerupManager* powerups) {
+  PowerupModel* income = powerups != nullptr ? powerups->GetModel(PowerupType::Income) : nullptr;
+  const LevelManager* levels = LevelManager::Exists() ? LevelManager::Instance() : nullptr;
+  if (income == nullptr || levels == nullptr)
+    return 1.0;
+  return GetIncomeMultiplier(*income, std::int64_t{levels->currLevelIndex} + 1);
+}
+
 void PowerupManager::UpdatePowerupModelsForLevel(int currLevelIndex) {
   LevelManager* levels = LevelManager::Instance();
   for (PowerupModel& model : models) {

@@ -43,6 +43,9 @@ class PowerupManager : public SingletonComponent<PowerupManager>, public ISaveab
   // Coins per metre flown on the 1-based game level `levelIndex`, in single precision; saturates at
   // the largest float.
   static float GetIncomeMultiplier(const PowerupModel& incomeModel, std::int64_t levelIndex);
+  // Coins per metre on the level being played, with the income bought so far: 1 without the
+  // income model or a level manager.
+  static double CurrentIncomeMultiplier(PowerupManager* powerups);
 
   // New prices for every model from the level manager's levels completed, and the glider's
   // disabled check for the 1-based level `currLevelIndex` of the level list.

@@ -14,7 +14,6 @@
 #include "game/flight/hud/glider_distance_ui.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_stats_manager.h"
-#include "game/flow/level_manager.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
 #include "game/progression/coin_amount.h"
@@ -68,12 +67,7 @@ void FlightSummaryCanvas::Update() {
 }
 
 double FlightSummaryCanvas::GetIncomeMultiplier() const {
-  PowerupManager* powerups = powerupManager.get();
-  PowerupModel* income = powerups != nullptr ? powerups->GetModel(PowerupType::Income) : nullptr;
-  const LevelManager* levels = LevelManager::Exists() ? LevelManager::Instance() : nullptr;
-  if (income == nullptr || levels == nullptr)
-    return 1.0;
-  return PowerupManager::GetIncomeMultiplier(*income, std::int64_t{levels->currLevelIndex} + 1);
+  return PowerupManager::CurrentIncomeMultiplier(powerupManager.get());
 }
 
 std::int64_t FlightSummaryCanvas::CalculateRewardAmount() const {

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "game/world/course/course_palette.h"
+#include "game/world/course/course_placements.h"
 #include "game/world/course/course_props.h"
 #include "game/world/course/course_scenery.h"
 
@@ -121,6 +122,7 @@ GameObject& BuildCourse(Scene& scene, engine::Transform* parent, const CourseDes
   AddFinishGate(scene, course.transform(), desc, scenery);
   AddDecorations(desc, scenery);
   scenery.Finish(scene, course.transform());
+  AddPlacements(scene, course.transform(), desc);
   return course;
 }
 

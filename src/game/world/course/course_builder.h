@@ -1,7 +1,7 @@
 #pragma once
 // Builds a course into scene objects: the ground (tagged "Plane", with a terrain collider), the
 // launch field, distance markers, the finish gate with its trigger (tagged "Finish_Line") and the
-// theme's decorations.
+// theme's decorations, and its placements through their named templates (course_placements.h).
 
 #include "engine/core/fwd.h"
 #include "game/world/course/course_desc.h"

@@ -35,6 +35,62 @@ constexpr float kMaxTerrainZ = 5000.0f;
 constexpr float kMaxTerrainHeight = 100.0f;
 constexpr int kMaxDecorations = 500;
 
+constexpr std::array<engine::JsonName<PlacementKind>, 4> kPlacementKinds{{
+    {"coinLine", PlacementKind::CoinLine},
+    {"coinArc", PlacementKind::CoinArc},
+    {"bomb", PlacementKind::Bomb},
+    {"flame", PlacementKind::Flame},
+}};
+constexpr std::size_t kMaxPlacements = 200;
+constexpr float kMaxPlacementX = 60.0f;
+constexpr float kMaxPlacementHeight = 100.0f;
+constexpr int kMaxCoinsPerRun = 50;
+constexpr float kMinCoinSpacing = 0.5f;
+constexpr float kMaxCoinSpacing = 50.0f;
+constexpr float kMaxArcRise = 50.0f;
+constexpr int kMaxCoinValue = 1000;
+// Coins hang where a glider flies; bombs and flames sit on the ground unless lifted.
+constexpr float kCoinHeight = 6.0f;
+constexpr float kArcRise = 4.0f;
+constexpr int kCoinCount = 5;
+constexpr int kCoinValue = 5;
+
+bool isCoinRun(PlacementKind kind) {
+  return kind == PlacementKind::CoinLine || kind == PlacementKind::CoinArc;
+}
+
+CoursePlacement readPlacement(const JsonReader& node) {
+  CoursePlacement placement;
+  placement.kind = node.RequiredEnum("kind", kPlacementKinds);
+  placement.z = node.RequiredFloat("z", kMinLaunchZ, kMaxLength);
+  placement.x = node.OptionalFloat("x", -kMaxPlacementX, kMaxPlacementX, 0.0f);
+  const bool coins = isCoinRun(placement.kind);
+  placement.height =
+      node.OptionalFloat("height", 0.0f, kMaxPlacementHeight, coins ? kCoinHeight : 0.0f);
+  if (coins) {
+    placement.count = node.OptionalInt("count", 1, kMaxCoinsPerRun, kCoinCount);
+    placement.spacing =
+        node.OptionalFloat("spacing", kMinCoinSpacing, kMaxCoinSpacing, placement.spacing);
+    if (placement.kind == PlacementKind::CoinArc)
+      placement.rise = node.OptionalFloat("rise", 0.0f, kMaxArcRise, kArcRise);
+    placement.value = node.OptionalInt("value", 0, kMaxCoinValue, kCoinValue);
+  }
+  return placement;
+}
+
+// A placement must stand on the ground beyond the launch field, inside the flying corridor.
+void checkPlacement(const CourseDesc& desc, const CoursePlacement& placement,
+                    const JsonReader& node) {
+  const float lastZ = placement.z + placement.spacing * static_cast<float>(placement.count - 1);
+  if (placement.z < desc.launchCenterZ + desc.launchLength * 0.5f || lastZ > desc.length) {
+    node.Member("z").Fail(
+        "the placement must lie between the launch field and the end of the "
+        "ground");
+  } else if (std::abs(placement.x) > desc.width * 0.5f) {
+    node.Member("x").Fail("the placement must lie inside the course's width");
+  }
+}
+
 }  // namespace
 
 float CourseDesc::HeightAt(float z) const {
@@ -59,6 +115,21 @@ float CourseDesc::GroundHeight(float x, float z) const {
   const float bank = side * side * 0.012f;
   const float roll = (std::sin(z * 0.09f + x * 0.2f) * 0.5f + 0.5f) * side * 0.15f;
   return HeightAt(z) + bank + roll;
+}
+
+std::vector<glm::vec3> CourseDesc::PlacementPoints(const CoursePlacement& placement) const {
+  std::vector<glm::vec3> points;
+  points.reserve(static_cast<std::size_t>(placement.count));
+  for (int i = 0; i < placement.count; ++i) {
+    const float z = placement.z + placement.spacing * static_cast<float>(i);
+    // An arc's coins rise on a half sine: the middle one at the top, the ends at `height`.
+    const float along = placement.count > 1
+                            ? static_cast<float>(i) / static_cast<float>(placement.count - 1)
+                            : 0.5f;
+    const float lift = placement.rise * std::sin(along * std::numbers::pi_v<float>);
+    points.emplace_back(placement.x, GroundHeight(placement.x, z) + placement.height + lift, z);
+  }
+  return points;
 }
 
 CourseDesc ReadCourse(const JsonReader& course) {
@@ -93,6 +164,13 @@ CourseDesc ReadCourse(const JsonReader& course) {
   if (course.ok() && !(desc.finishLineZ > desc.launchCenterZ && desc.finishLineZ < desc.length)) {
     course.Member("finishLineZ")
         .Fail("the finish line must lie between the launch field and the end of the ground");
+  }
+  for (const JsonReader& node : course.OptionalArray("placements", kMaxPlacements)) {
+    const CoursePlacement placement = readPlacement(node);
+    if (!course.ok())
+      break;
+    checkPlacement(desc, placement, node);
+    desc.placements.push_back(placement);
   }
   return desc;
 }
