@@ -33,19 +33,20 @@ class HoleMaskTest : public UiTest {
 TEST_F(HoleMaskTest, TouchesInTheHoleReachTheControlBelowAndOthersAreHeldBack) {
   struct Case {
     glm::vec2 at;
-    bool reaches;
+    bool passes;  // the mask lets the touch through
+    int clicks;
   };
   const Case cases[] = {
-      {{100, -200}, true},    // the target's centre
-      {{205, -245}, true},    // inside the padding, beyond the target's own edge
-      {{100, -30}, false},    // above the hole
-      {{-300, -200}, false},  // beside it
+      {{100, -200}, true, 1},    // the target's centre
+      {{205, -245}, true, 0},    // in the padding, beyond the target's own edge
+      {{100, -30}, false, 0},    // above the hole
+      {{-300, -200}, false, 0},  // beside it
   };
   for (const Case& c : cases) {
     const int before = clicks_;
     Tap(c.at);
-    EXPECT_EQ(clicks_ - before, c.reaches ? 1 : 0) << c.at.x << ", " << c.at.y;
-    EXPECT_EQ(ui().events().Raycast(Screen(c.at)) == mask_, !c.reaches);
+    EXPECT_EQ(clicks_ - before, c.clicks) << c.at.x << ", " << c.at.y;
+    EXPECT_EQ(ui().events().Raycast(Screen(c.at)) != mask_, c.passes) << c.at.x << ", " << c.at.y;
   }
   mask_->ClearHole();
   Tap({100, -200});
