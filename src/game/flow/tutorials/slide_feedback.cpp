@@ -1,11 +1,31 @@
 #include "game/flow/tutorials/slide_feedback.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "game/flow/tutorials/tutorial_manager.h"
 #include "game/framework/events/event_manager.h"
 
 namespace loftwing::game {
+namespace {
+
+// The length of the state the trigger moves the animator to from where it is now (the current
+// state's own when no transition takes the trigger).
+float SlideLength(const engine::Animator& animator, const std::string& trigger) {
+  const engine::AnimatorController& graph = animator.controller;
+  for (const engine::AnimatorTransition& transition : graph.transitions) {
+    if (transition.trigger != trigger ||
+        (!transition.from.empty() && transition.from != animator.currentState()))
+      continue;
+    if (const engine::AnimatorState* state = graph.FindState(transition.to))
+      return state->length;
+  }
+  const engine::AnimatorState* current = graph.FindState(animator.currentState());
+  return current != nullptr ? current->length : 0.0f;
+}
+
+}  // namespace
 
 void SlideFeedback::OnEnable() {
   if (!feedbackEventString.empty()) {
@@ -24,17 +44,13 @@ void SlideFeedback::OnFeedbackEvent(const EventParam&) {
 
 engine::Routine SlideFeedback::Slide() {
   engine::Animator* animator = gameObject().GetComponent<engine::Animator>();
-  if (animator != nullptr)
-    animator->SetTrigger(animationTriggerString);
   float seconds = waitDelay;
-  if (seconds < 0.0f) {
-    // The trigger moves the animator at its next step; the slide is the state it moved to.
-    co_await engine::NextFrame();
-    const engine::AnimatorState* state =
-        animator != nullptr ? animator->controller.FindState(animator->currentState()) : nullptr;
-    seconds = state != nullptr ? state->length : 0.0f;
+  if (animator != nullptr) {
+    if (seconds < 0.0f)
+      seconds = SlideLength(*animator, animationTriggerString);
+    animator->SetTrigger(animationTriggerString);
   }
-  co_await engine::WaitForSeconds(seconds);
+  co_await engine::WaitForSeconds(std::max(seconds, 0.0f));
   EventManager::TriggerEvent(TutorialManager::Events::TUTORIAL_COMPLETED, EventParam());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a slide on its object's animator in answer to an event, then announces
 // TUTORIAL_COMPLETED with no payload once the slide has had its time: `waitDelay` seconds, or the
-// length of the state the trigger moved the animator to when `waitDelay` is negative.
+// length of the state the trigger moves the animator to when `waitDelay` is negative.
 
 #include <string>
 
