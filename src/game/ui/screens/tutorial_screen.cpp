@@ -62,7 +62,7 @@ TutorialPopup& BuildTutorialPopup(engine::Transform& popupCanvas) {
   const Card message = WhiteCard(root, "Message", {820.0f, 190.0f});
   engine::Text& arrow =
       widgets::Label(root, "Arrow", kHandUp, {0.0f, 0.0f}, {180.0f, 180.0f}, fonts::kIcons, 140.0f,
-                     palette::kWhite, TextAnchor::MiddleCenter, true);
+                     palette::kWhite, TextAnchor::MiddleCenter);
   const Card explanation = WhiteCard(root, "Explanation", {900.0f, 420.0f});
   engine::Image& over = Stretched(root, "OverButton").gameObject().AddComponent<engine::Image>();
   over.color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
