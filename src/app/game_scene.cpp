@@ -25,6 +25,8 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/level_screen_template.h"
 #include "game/flow/system_manager.h"
+#include "game/flow/tutorials/tutorial_manager.h"
+#include "game/flow/tutorials/tutorial_popup.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
 #include "game/pickups/pickup_templates.h"
@@ -48,6 +50,7 @@
 #include "game/ui/screens/level_end_screens.h"
 #include "game/ui/screens/powerup_bar.h"
 #include "game/ui/screens/top_bar.h"
+#include "game/ui/screens/tutorial_screen.h"
 #include "game/ui/top_bar/coin_container.h"
 #include "game/world/effects/game_effects.h"
 
@@ -151,7 +154,8 @@ ScenePopups BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
            entry(game::PopupId::level_failed, withPlayOn ? playOn : consolation),
            entry(game::PopupId::level_quit, *quit.popup),
            entry(game::PopupId::feedback, game::BuildFeedbackPopup(canvas)),
-           entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas))},
+           entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas)),
+           entry(game::PopupId::tutorial, game::BuildTutorialPopup(canvas))},
           quit.levelCaption};
 }
 
@@ -166,6 +170,7 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   // No home menu: the game goes straight into the current level and on from level to level.
   AddManager<game::SystemManager>(scene, "SystemManager");
   AddManager<game::GameStatsManager>(scene, "GameStatsManager");
+  AddManager<game::TutorialManager>(scene, "TutorialManager");
   AddManager<game::PowerupManager>(scene, "PowerupManager").models = {
       Powerup("Launch", game::PowerupType::SlingShot, game::ContainerColors::Orange, kRocket),
       Powerup("Glider", game::PowerupType::Glider, game::ContainerColors::Blue,

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
 
 namespace loftwing::game {
@@ -50,6 +51,7 @@ void GliderJoystick::OnPointerDown(const engine::PointerEventData& event) {
     return;
   held_ = true;
   engine::Joystick::OnPointerDown(event);
+  EventManager::TriggerEvent(GameConstants::GAMEPLAY_EVENTS::JOYSTICK_INPUT, EventParam());
 }
 
 void GliderJoystick::OnDrag(const engine::PointerEventData& event) {

@@ -20,6 +20,7 @@
 #include "game/flight/landing/flight_summary_canvas.h"
 #include "game/flight/landing/game_flow_popup.h"
 #include "game/flight/landing/layout_report.h"
+#include "game/flight/landing/level_tutorials.h"
 #include "game/ui/game_widgets.h"
 
 namespace loftwing::game {
@@ -139,6 +140,7 @@ void RegisterFlightLandingTemplate(engine::Templates& templates) {
         flags.flagGroundMask = ~engine::LayerBit(kGliderLayer);
         root.AddComponent<PilotFitter>();
         root.AddComponent<LayoutReport>();
+        root.AddComponent<LevelTutorials>();
         root.AddComponent<FlightReport>();
         BuildSummary(context.runtime, root.transform());
         return root;

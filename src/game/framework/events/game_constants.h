@@ -141,6 +141,8 @@ struct GameConstants {
     LOFTWING_EVENT(INCOME_APPLIED);
     // A fresh glider waits on the launch field after a play-on (paramGliderController).
     LOFTWING_EVENT(GLIDER_RESPAWNED);
+    // A finger took the flight's joystick (no payload).
+    LOFTWING_EVENT(JOYSTICK_INPUT);
   };
 };
 
