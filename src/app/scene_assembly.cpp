@@ -5,6 +5,7 @@
 
 #include "app/flight_scene.h"
 #include "app/game_scene.h"
+#include "app/mechanics_scene.h"
 #include "app/sandbox_scene.h"
 #include "app/services_scene.h"
 #include "app/splash_scene.h"
@@ -69,6 +70,7 @@ void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene,
   RegisterFlightScenes(runtime);
   RegisterUiGalleryScene(runtime);
   RegisterServicesScene(runtime);
+  RegisterMechanicsScene(runtime);
 }
 
 }  // namespace loftwing::app
