@@ -5,6 +5,7 @@
 
 #include "app/flight_scene.h"
 #include "app/game_scene.h"
+#include "app/mechanics_scene.h"
 #include "app/meta_scene.h"
 #include "app/sandbox_scene.h"
 #include "app/services_scene.h"
@@ -71,6 +72,7 @@ void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene,
   RegisterUiGalleryScene(runtime);
   RegisterServicesScene(runtime);
   RegisterMetaScene(runtime);
+  RegisterMechanicsScene(runtime);
 }
 
 }  // namespace loftwing::app

@@ -138,6 +138,8 @@ void Input::EndFrame() {
     button.pressed = false;
     button.released = false;
   }
+  primary_.pressed = false;
+  primary_.released = false;
 }
 
 void Input::Press(KeyState& state, bool down) {
@@ -190,6 +192,7 @@ void Input::OnDown(int pointerId, glm::vec2 position) {
   if (Find(pointerId) != nullptr)
     return;
   pointers_.push_back({pointerId, position, position, false});
+  Press(primary_, true);
   Emit(PointerEventType::Down, pointers_.back(), glm::vec2(0.0f));
 }
 
@@ -223,6 +226,7 @@ void Input::OnUp(int pointerId, glm::vec2 position) {
   OnMove(pointerId, position);
   const PointerState released = *pointer;
   pointers_.erase(pointers_.begin() + (pointer - pointers_.data()));
+  Press(primary_, !pointers_.empty());
   const glm::vec2 delta = position - before;
   Emit(PointerEventType::Up, released, delta);
   Emit(released.dragging ? PointerEventType::EndDrag : PointerEventType::Click, released, delta);

@@ -78,6 +78,12 @@ class Input final : public FrameSystem {
   bool GetButton(GamepadButton button) const { return buttons_[Index(button)].held; }
   bool GetButtonUp(GamepadButton button) const { return buttons_[Index(button)].released; }
 
+  // The primary button, as a mouse-first game reads it: held while any pointer (the mouse or a
+  // finger) is down, going down with the first and up with the last.
+  bool GetPrimaryDown() const { return primary_.pressed; }
+  bool GetPrimary() const { return primary_.held; }
+  bool GetPrimaryUp() const { return primary_.released; }
+
   // Pointers.
   bool IsPointerPressed(int pointerId) const;
   bool anyPointerPressed() const;
@@ -125,6 +131,7 @@ class Input final : public FrameSystem {
   std::vector<RawInputEvent> delivering_;
   std::array<KeyState, kKeyCount> keys_{};
   std::array<KeyState, kGamepadButtonCount> buttons_{};
+  KeyState primary_;
   std::array<float, kGamepadAxisCount> axes_{};
   std::vector<PointerState> pointers_;
   std::vector<PointerEventSink*> sinks_;

@@ -144,6 +144,31 @@ TEST_F(InputTest, KeyFlagsLastOneFrameAndHeldLastsUntilRelease) {
   EXPECT_EQ(probe.log, (Names{"---", "DH-", "-H-", "--U", "---", "D-U", "---"}));
 }
 
+// The primary button, read in Update: the first pointer down presses it, the last one up
+// releases it, whichever pointer that is.
+class PrimaryProbe final : public Component {
+ public:
+  void Update() override {
+    Input* input = runtime().GetSystem<Input>();
+    log.push_back(std::string(input->GetPrimaryDown() ? "D" : "-") +
+                  (input->GetPrimary() ? "H" : "-") + (input->GetPrimaryUp() ? "U" : "-"));
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(InputTest, PrimaryButtonSpansEveryPointerHeld) {
+  auto& probe = runtime().CreateObject("probe").AddComponent<PrimaryProbe>();
+  input_.PointerDown(0, {10, 10}, 1);
+  input_.PointerDown(1, {50, 50}, 2);
+  input_.PointerUp(0, {10, 10}, 3);
+  input_.PointerUp(1, {50, 50}, 4);
+  // A tap inside one frame shows both edges.
+  input_.PointerDown(Input::kMousePointerId, {5, 5}, 6);
+  input_.PointerUp(Input::kMousePointerId, {5, 5}, 6);
+  RunFrames(8);
+  EXPECT_EQ(probe.log, (Names{"---", "DH-", "-H-", "-H-", "--U", "---", "D-U", "---"}));
+}
+
 // The same for a game controller's South button, with the left stick's x.
 class PadProbe final : public Component {
  public:

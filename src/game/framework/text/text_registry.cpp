@@ -1,0 +1,64 @@
+#include "game/framework/text/text_registry.h"
+
+#include <algorithm>
+
+#include "game/framework/log/logger.h"
+
+namespace loftwing::game {
+
+void TextRegistry::SetText(const std::string& key, std::string text) {
+  texts_[key] = std::move(text);
+  ++revision_;
+}
+
+std::string TextRegistry::Localize(const std::string& key) const {
+  const auto found = texts_.find(key);
+  if (found == texts_.end()) {
+    Logger::LogWarning(kTag, "No text for the key " + key);
+    return key;
+  }
+  const std::string& text = found->second;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find('{', at);
+    const std::size_t close = open == std::string::npos ? open : text.find('}', open);
+    if (close == std::string::npos) {
+      out.append(text, at, std::string::npos);
+      break;
+    }
+    out.append(text, at, open - at);
+    const std::string_view name(text.data() + open + 1, close - open - 1);
+    const std::optional<std::string> value = ParameterValue(name);
+    out.append(value ? *value : text.substr(open, close - open + 1));
+    at = close + 1;
+  }
+  return out;
+}
+
+void TextRegistry::AddParameterProvider(ITextParameterProvider& provider) {
+  if (HasParameterProvider(provider))
+    return;
+  providers_.push_back(&provider);
+  ++revision_;
+}
+
+void TextRegistry::RemoveParameterProvider(const ITextParameterProvider& provider) {
+  if (std::erase(providers_, &provider) > 0)
+    ++revision_;
+}
+
+bool TextRegistry::HasParameterProvider(const ITextParameterProvider& provider) const {
+  return std::find(providers_.begin(), providers_.end(), &provider) != providers_.end();
+}
+
+std::optional<std::string> TextRegistry::ParameterValue(std::string_view name) const {
+  for (const ITextParameterProvider* provider : providers_) {
+    if (std::optional<std::string> value = provider->GetParameterValue(name))
+      return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace loftwing::game
