@@ -170,6 +170,31 @@ void main() {
 }
 )";
 
+// Lines: the effect vertex stage's strips, v running from -1 to 1 across; the edges are smoothed
+// over about one pixel, whatever the line's width on screen.
+inline constexpr const char* kLineFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorldPosition;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+out vec4 fragColor;
+void main() {
+  float across = abs(vUv.y);
+  float edge = max(fwidth(vUv.y), 1e-4);
+  float alpha = vColor.a * clamp((1.0 - across) / edge, 0.0, 1.0);
+  if (alpha <= 0.003) discard;
+  vec3 color = vColor.rgb;
+  if (uFog.z > 0.5) {
+    float f = clamp((length(uCameraPosition - vWorldPosition) - uFog.x) /
+                    max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    color = mix(color, uFogColor, f);
+  }
+  fragColor = vec4(color, alpha);
+}
+)";
+
 // The 2D painter: textured quads, glyphs from the coverage atlas, rounded rectangles from a
 // distance field with one pixel of smoothing, and plain-coloured polygons (modes 0 to 3).
 inline constexpr const char* kPainterVertex = R"(

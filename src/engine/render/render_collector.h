@@ -1,6 +1,6 @@
 #pragma once
 // What a renderable adds its draws to: meshes (culled against the view) and camera-facing effect
-// geometry. Knows the frame's camera so billboards can face it.
+// geometry, lines and labels in the world. Knows the frame's camera so billboards can face it.
 
 #include "engine/render/render_frame.h"
 
@@ -23,12 +23,23 @@ class RenderCollector {
   // One quad of a ribbon: a0-b0 at one end, a1-b1 at the other.
   void AddRibbonQuad(const glm::vec3& a0, const glm::vec3& b0, const Color& color0,
                      const glm::vec3& a1, const glm::vec3& b1, const Color& color1);
+  // The same for a line, whose edges (a to b across) are smoothed by the line shader.
+  void AddLineQuad(const glm::vec3& a0, const glm::vec3& b0, const Color& color0,
+                   const glm::vec3& a1, const glm::vec3& b1, const Color& color1);
+  void AddText(const WorldTextDraw& text) { frame_.texts.push_back(text); }
+  // The unit vector across a strip at `at`, square to the strip's way from `before` to `after`
+  // and to the view, so that the strip shows its face to the camera.
+  glm::vec3 FacingSide(const glm::vec3& before, const glm::vec3& at, const glm::vec3& after) const;
 
   // Counts of what was culled, for statistics.
   int culled() const { return culled_; }
 
  private:
   bool InFrustum(const glm::vec3& centre, float radius) const;
+  // Two triangles; `across` is the v of the b edge (and minus that of the a edge).
+  static void AddQuad(std::vector<EffectVertex>& to, const glm::vec3& a0, const glm::vec3& b0,
+                      const Color& color0, const glm::vec3& a1, const glm::vec3& b1,
+                      const Color& color1, float across);
 
   RenderFrame& frame_;
   std::uint32_t cullingMask_;
