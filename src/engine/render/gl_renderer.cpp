@@ -85,10 +85,6 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
       !s) {
     return s;
   }
-  if (Status s = lineProgram_.Build(gl_, "line", shaders::kEffectVertex, shaders::kLineFragment);
-      !s) {
-    return s;
-  }
   GlProgram& m = meshProgram_;
   mesh_ = {m.Uniform("uModel"),
            m.Uniform("uNormalMatrix"),
@@ -118,10 +114,9 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   skyCamera_ = skyProgram_.Uniform("uCameraPosition");
   skyHorizon_ = skyProgram_.Uniform("uHorizon");
   skyZenith_ = skyProgram_.Uniform("uZenith");
-  for (auto [program, uniforms] : {std::pair{&effectProgram_, &effect_}, {&lineProgram_, &line_}}) {
-    *uniforms = {program->Uniform("uViewProjection"), program->Uniform("uCameraPosition"),
-                 program->Uniform("uFogColor"), program->Uniform("uFog")};
-  }
+  effect_ = {effectProgram_.Uniform("uViewProjection"), effectProgram_.Uniform("uCameraPosition"),
+             effectProgram_.Uniform("uFogColor"), effectProgram_.Uniform("uFog"),
+             effectProgram_.Uniform("uLines")};
 
   gl_.GenTextures(1, &shadowTexture_);
   gl_.BindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -256,8 +251,8 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   gl_.DepthMask(GL_FALSE);
   DrawMeshes(frame, frame.transparent);
   gl_.Disable(GL_CULL_FACE);
-  DrawStrips(frame, effectProgram_, effect_, frame.effects);
-  DrawStrips(frame, lineProgram_, line_, frame.lines);
+  DrawStrips(frame, frame.effects, false);
+  DrawStrips(frame, frame.lines, true);
   gl_.Enable(GL_CULL_FACE);
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_DEPTH_TEST);
@@ -416,12 +411,13 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw
   gl_.BindVertexArray(0);
 }
 
-void GlRenderer::DrawStrips(const RenderFrame& frame, GlProgram& program,
-                            const StripUniforms& uniforms,
-                            const std::vector<EffectVertex>& vertices) {
+void GlRenderer::DrawStrips(const RenderFrame& frame, const std::vector<EffectVertex>& vertices,
+                            bool lines) {
   if (vertices.empty())
     return;
-  program.Use();
+  effectProgram_.Use();
+  const EffectUniforms& uniforms = effect_;
+  gl_.Uniform1i(uniforms.lines, lines ? 1 : 0);
   gl_.UniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
   const glm::vec3& eye = frame.camera.position;
   gl_.Uniform3f(uniforms.cameraPosition, eye.x, eye.y, eye.z);

@@ -57,8 +57,8 @@ class GlRenderer final : public Renderer {
     GLint shadows, shadowStrength, shadowTexel, shadowMap, fogColor, fog;
   };
 
-  struct StripUniforms {
-    GLint viewProjection = -1, cameraPosition = -1, fogColor = -1, fog = -1;
+  struct EffectUniforms {
+    GLint viewProjection = -1, cameraPosition = -1, fogColor = -1, fog = -1, lines = -1;
   };
 
   Status Initialise(GlProcLoader loader, bool es);
@@ -68,8 +68,7 @@ class GlRenderer final : public Renderer {
   void DrawSky(const RenderFrame& frame);
   void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
   // Particles, trails and lines: camera-facing triangles, blended, without depth writes.
-  void DrawStrips(const RenderFrame& frame, GlProgram& program, const StripUniforms& uniforms,
-                  const std::vector<EffectVertex>& vertices);
+  void DrawStrips(const RenderFrame& frame, const std::vector<EffectVertex>& vertices, bool lines);
 
   DrawableSizeSource drawableSize_;
   const Resources& resources_;
@@ -78,13 +77,11 @@ class GlRenderer final : public Renderer {
   GlProgram shadowProgram_;
   GlProgram skyProgram_;
   GlProgram effectProgram_;
-  GlProgram lineProgram_;
   MeshUniforms mesh_{};
   GLint shadowModel_ = -1;
   GLint shadowViewProjection_ = -1;
   GLint skyInverse_ = -1, skyCamera_ = -1, skyHorizon_ = -1, skyZenith_ = -1;
-  StripUniforms effect_;
-  StripUniforms line_;
+  EffectUniforms effect_;
   GLuint shadowTexture_ = 0;
   GLuint shadowFramebuffer_ = 0;
   GLuint emptyVao_ = 0;

@@ -46,22 +46,14 @@ void LineRenderer::Collect(RenderCollector& collector) {
   };
   // A loop's closing segment comes back to the first point, edges and all.
   const std::size_t points = loop ? count + 1 : count;
-  glm::vec3 previousA(0.0f);
-  glm::vec3 previousB(0.0f);
-  Color previousColor(0.0f);
+  collector.StartStrip();
   for (std::size_t k = 0; k < points; ++k) {
     const std::size_t i = k % count;
     const float t = static_cast<float>(k) / static_cast<float>(points - 1);
-    const float halfWidth = glm::mix(startWidth, endWidth, t) * 0.5f;
-    const Color color = glm::mix(startColor, endColor, t);
-    const glm::vec3 side = collector.FacingSide(before(i), world_[i], after(i)) * halfWidth;
-    const glm::vec3 a = world_[i] - side;
-    const glm::vec3 b = world_[i] + side;
-    if (k > 0)
-      collector.AddLineQuad(previousA, previousB, previousColor, a, b, color);
-    previousA = a;
-    previousB = b;
-    previousColor = color;
+    collector.AddStripPoint(RenderCollector::Strip::Line, world_[i],
+                            collector.FacingSide(before(i), world_[i], after(i)),
+                            glm::mix(startWidth, endWidth, t) * 0.5f,
+                            glm::mix(startColor, endColor, t));
   }
 }
 

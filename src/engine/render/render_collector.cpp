@@ -86,26 +86,26 @@ void RenderCollector::AddBillboard(const glm::vec3& centre, float size, float ro
   frame_.effects.insert(frame_.effects.end(), {v0, v1, v2, v0, v2, v3});
 }
 
-void RenderCollector::AddQuad(std::vector<EffectVertex>& to, const glm::vec3& a0,
-                              const glm::vec3& b0, const Color& color0, const glm::vec3& a1,
-                              const glm::vec3& b1, const Color& color1, float across) {
-  const std::uint32_t c0 = PackColor(color0);
-  const std::uint32_t c1 = PackColor(color1);
-  const EffectVertex v0{a0, {0, -across}, c0};
-  const EffectVertex v1{b0, {0, across}, c0};
-  const EffectVertex v2{b1, {0, across}, c1};
-  const EffectVertex v3{a1, {0, -across}, c1};
-  to.insert(to.end(), {v0, v1, v2, v0, v2, v3});
-}
-
-void RenderCollector::AddRibbonQuad(const glm::vec3& a0, const glm::vec3& b0, const Color& color0,
-                                    const glm::vec3& a1, const glm::vec3& b1, const Color& color1) {
-  AddQuad(frame_.effects, a0, b0, color0, a1, b1, color1, 0.0f);
-}
-
-void RenderCollector::AddLineQuad(const glm::vec3& a0, const glm::vec3& b0, const Color& color0,
-                                  const glm::vec3& a1, const glm::vec3& b1, const Color& color1) {
-  AddQuad(frame_.lines, a0, b0, color0, a1, b1, color1, 1.0f);
+void RenderCollector::AddStripPoint(Strip kind, const glm::vec3& at, const glm::vec3& side,
+                                    float halfWidth, const Color& color) {
+  const glm::vec3 a = at - side * halfWidth;
+  const glm::vec3 b = at + side * halfWidth;
+  if (stripStarted_) {
+    // v is -1 on the a edge and 1 on the b edge of a line; ribbons keep uv at zero.
+    const float across = kind == Strip::Line ? 1.0f : 0.0f;
+    const std::uint32_t c0 = PackColor(stripColor_);
+    const std::uint32_t c1 = PackColor(color);
+    const EffectVertex v0{stripA_, {0, -across}, c0};
+    const EffectVertex v1{stripB_, {0, across}, c0};
+    const EffectVertex v2{b, {0, across}, c1};
+    const EffectVertex v3{a, {0, -across}, c1};
+    std::vector<EffectVertex>& to = kind == Strip::Line ? frame_.lines : frame_.effects;
+    to.insert(to.end(), {v0, v1, v2, v0, v2, v3});
+  }
+  stripStarted_ = true;
+  stripA_ = a;
+  stripB_ = b;
+  stripColor_ = color;
 }
 
 glm::vec3 RenderCollector::FacingSide(const glm::vec3& before, const glm::vec3& at,

@@ -36,24 +36,15 @@ void TrailRenderer::Collect(RenderCollector& collector) {
       return 0.0f;
     return glm::clamp(static_cast<float>((now - points_[i].born) / time), 0.0f, 1.0f);
   };
-  glm::vec3 previousA(0.0f);
-  glm::vec3 previousB(0.0f);
-  Color previousColor(0.0f);
+  collector.StartStrip();
   for (std::size_t i = 0; i < count; ++i) {
     const glm::vec3 p = pointAt(i);
     const glm::vec3 next = pointAt(i + 1 < count ? i + 1 : i);
     const glm::vec3 before = pointAt(i > 0 ? i - 1 : i);
-    const glm::vec3 side = collector.FacingSide(before, p, next);
     const float t = along(i);
-    const float halfWidth = glm::mix(startWidth, endWidth, t) * 0.5f;
-    const Color color = glm::mix(startColor, endColor, t);
-    const glm::vec3 a = p - side * halfWidth;
-    const glm::vec3 b = p + side * halfWidth;
-    if (i > 0)
-      collector.AddRibbonQuad(previousA, previousB, previousColor, a, b, color);
-    previousA = a;
-    previousB = b;
-    previousColor = color;
+    collector.AddStripPoint(
+        RenderCollector::Strip::Ribbon, p, collector.FacingSide(before, p, next),
+        glm::mix(startWidth, endWidth, t) * 0.5f, glm::mix(startColor, endColor, t));
   }
 }
 
