@@ -1,6 +1,7 @@
 #include "game/ui/widgets/num_txt_system.h"
 
-#include <string>
+#include <array>
+#include <charconv>
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
@@ -46,8 +47,11 @@ void NumTxtSystem::TxtNumAnimation(float animationTime, int increaseAmount) {
 engine::Routine NumTxtSystem::Count(float animationTime, int increaseAmount) {
   counter = 0;
   for (int i = 0; static_cast<float>(i) < animationTime * 10.0f; ++i) {
-    if (engine::WorldText* label = txt.get())
-      label->text = "+" + std::to_string(counter);
+    if (engine::WorldText* label = txt.get()) {
+      std::array<char, 16> shown{'+'};
+      char* end = std::to_chars(shown.data() + 1, shown.data() + shown.size(), counter).ptr;
+      label->text.assign(shown.data(), end);
+    }
     counter += increaseAmount;
     co_await engine::WaitForSeconds(kCountSeconds);
   }

@@ -17,7 +17,8 @@ constexpr const char* kTag = "ProgressContainer";
 }  // namespace
 
 void ProgressContainer::Start() {
-  SetFill(0.0f);
+  // 0 at first, unless an update came while the object was still held back.
+  SetFill(currentProgress);
 }
 
 void ProgressContainer::SetFill(float amount) {
