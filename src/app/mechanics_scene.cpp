@@ -170,8 +170,9 @@ void BuildWorld(Scene& scene, MechanicsStage& stage) {
 game::PathCreator& BuildPath(Scene& scene) {
   GameObject& object = scene.CreateObject("PathCreator");
   auto& line = object.AddComponent<LineRenderer>();
-  line.width = 0.35f;
-  line.color = palette::kSecondary;
+  line.useWorldSpace = true;
+  line.startWidth = line.endWidth = 0.35f;
+  line.startColor = line.endColor = palette::kSecondary;
   auto& path = object.AddComponent<game::PathCreator>();
   ParticleSystem& trail = Sparkles(scene.CreateObject("PathTrail", &object.transform()),
                                    {0.4f, 0.7f}, {0.3f, 1.0f}, {0.2f, 0.35f});

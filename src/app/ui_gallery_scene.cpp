@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui_gallery_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/templates.h"
@@ -18,10 +19,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
+#include "game/framework/log/logger.h"
 #include "game/framework/pooling/spawn_object.h"
 #include "game/framework/popups/popup.h"
 #include "game/framework/popups/popup_close_button.h"
@@ -30,6 +31,8 @@
 #include "game/framework/ui_animation/ui_animation.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
 #include "game/ui/game_widgets.h"
+#include "game/ui/widgets/slider_drag.h"
+#include "game/ui/widgets/toggle_switch.h"
 
 namespace loftwing::app {
 namespace {
@@ -254,6 +257,10 @@ void BuildSettingsCard(RectTransform& bottom) {
   slider.SetFillRect(fill.rectTransform());
   slider.SetHandleRect(handle.rectTransform());
   slider.SetValueWithoutNotify(0.7f);
+  auto& drag = area.gameObject().AddComponent<game::SliderDrag>();
+  drag.EndDrag.AddListener([](float value) {
+    game::Logger::Log("UIGallery", "music left at " + std::to_string(value));
+  });
 
   Label(panel, "vibration icon", icons::kMobile, {-410.0f, -58.0f}, {80.0f, 80.0f},
         engine::fonts::kIcons, 60.0f, palette::kSuccess, TextAnchor::MiddleCenter);
@@ -261,21 +268,16 @@ void BuildSettingsCard(RectTransform& bottom) {
         44.0f, palette::kTextDark, TextAnchor::MiddleLeft);
   engine::Image& base = Shape(panel, "Vibration switch", {345.0f, -58.0f}, {150.0f, 78.0f},
                               palette::kDisabled, 39.0f);
-  engine::Image& on =
-      Decor(*base.rectTransform(), "on", {0.0f, 0.0f}, {150.0f, 78.0f}, palette::kSuccess, 39.0f);
   engine::Image& knob =
       Decor(*base.rectTransform(), "knob", {36.0f, 0.0f}, {62.0f, 62.0f}, palette::kWhite, 31.0f);
-  auto& toggle = base.gameObject().AddComponent<engine::Toggle>();
-  toggle.SetGraphic(&on);
-  toggle.SetIsOnWithoutNotify(true);
-  engine::Ref<engine::GameObject> knobObject(&knob.gameObject());
-  toggle.onValueChanged.AddListener([knobObject](bool isOn) {
-    if (engine::GameObject* moving = knobObject.get()) {
-      UIAnimation& slide = UIAnimation::PositionX(*moving, isOn ? 36.0f : -36.0f, 0.2f);
-      slide.style = UIAnimation::Style::EaseOut;
-      slide.Play();
-    }
-  });
+  auto& toggle = base.gameObject().AddComponent<game::ToggleSwitch>();
+  toggle.handle = &knob.gameObject();
+  toggle.handleXOffset = 36.0f;
+  toggle.switchDuration = 0.2f;
+  toggle.BGImg = &base;
+  toggle.onBGImg.color = palette::kSuccess;
+  toggle.offBGImg.color = palette::kDisabled;
+  toggle.SetToggle(true);
 }
 
 void BuildJoystick(RectTransform& bottom) {
@@ -379,6 +381,7 @@ void BuildGallery(engine::Scene& scene) {
   GalleryPopup& popup = BuildPopup(root);
   BuildTop(safe);
   BuildBottom(safe);
+  popups.popupInfos.push_back(BuildWidgetBand(safe, root));
   // The popup is drawn over everything else.
   popup.transform().SetAsLastSibling();
   popups.popupInfos.push_back({PopupIdText(), &popup});
@@ -390,6 +393,7 @@ void BuildGallery(engine::Scene& scene) {
 void RegisterUiGalleryScene(engine::Runtime& runtime) {
   if (!runtime.templates().IsRegistered(gallery::kSkyCloudTemplate))
     runtime.templates().Register(gallery::kSkyCloudTemplate, BuildCloudTemplate);
+  RegisterGalleryFeedbackTemplate(runtime);
   runtime.scenes().Register(kUiGallerySceneName, BuildGallery);
 }
 

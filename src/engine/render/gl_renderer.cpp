@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/gl_driver_clock.h"
@@ -113,10 +114,9 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   skyCamera_ = skyProgram_.Uniform("uCameraPosition");
   skyHorizon_ = skyProgram_.Uniform("uHorizon");
   skyZenith_ = skyProgram_.Uniform("uZenith");
-  effectViewProjection_ = effectProgram_.Uniform("uViewProjection");
-  effectCamera_ = effectProgram_.Uniform("uCameraPosition");
-  effectFogColor_ = effectProgram_.Uniform("uFogColor");
-  effectFog_ = effectProgram_.Uniform("uFog");
+  effect_ = {effectProgram_.Uniform("uViewProjection"), effectProgram_.Uniform("uCameraPosition"),
+             effectProgram_.Uniform("uFogColor"), effectProgram_.Uniform("uFog"),
+             effectProgram_.Uniform("uLines")};
 
   gl_.GenTextures(1, &shadowTexture_);
   gl_.BindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -250,7 +250,10 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.DepthMask(GL_FALSE);
   DrawMeshes(frame, frame.transparent);
-  DrawEffects(frame);
+  gl_.Disable(GL_CULL_FACE);
+  DrawStrips(frame, frame.effects, false);
+  DrawStrips(frame, frame.lines, true);
+  gl_.Enable(GL_CULL_FACE);
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
@@ -408,26 +411,26 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw
   gl_.BindVertexArray(0);
 }
 
-void GlRenderer::DrawEffects(const RenderFrame& frame) {
-  if (frame.effects.empty())
+void GlRenderer::DrawStrips(const RenderFrame& frame, const std::vector<EffectVertex>& vertices,
+                            bool lines) {
+  if (vertices.empty())
     return;
-  gl_.Disable(GL_CULL_FACE);
   effectProgram_.Use();
-  gl_.UniformMatrix4fv(effectViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  const EffectUniforms& uniforms = effect_;
+  gl_.Uniform1i(uniforms.lines, lines ? 1 : 0);
+  gl_.UniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
   const glm::vec3& eye = frame.camera.position;
-  gl_.Uniform3f(effectCamera_, eye.x, eye.y, eye.z);
+  gl_.Uniform3f(uniforms.cameraPosition, eye.x, eye.y, eye.z);
   const glm::vec3 fog = Rgb(frame.settings.fogColor);
-  gl_.Uniform3f(effectFogColor_, fog.r, fog.g, fog.b);
-  gl_.Uniform3f(effectFog_, frame.settings.fogStart, frame.settings.fogEnd,
+  gl_.Uniform3f(uniforms.fogColor, fog.r, fog.g, fog.b);
+  gl_.Uniform3f(uniforms.fog, frame.settings.fogStart, frame.settings.fogEnd,
                 frame.settings.fog ? 1.0f : 0.0f);
   gl_.BindVertexArray(effectVao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
-  gl_.BufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(frame.effects.size() * sizeof(EffectVertex)),
-                 frame.effects.data(), GL_STREAM_DRAW);
-  gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(frame.effects.size()));
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(EffectVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+  gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   gl_.BindVertexArray(0);
-  gl_.Enable(GL_CULL_FACE);
 }
 
 void GlRenderer::FinishFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 // The forward OpenGL renderer (3.3 core or ES 3.0): a sun shadow map, the sky gradient, lit
-// meshes with fog, transparent meshes far to near, then particles and trails, then the 2D painter.
+// meshes with fog, transparent meshes far to near, then particles and trails, lines, then the 2D
+// painter.
 // The engine's world is left-handed (x right, y up, z forward); this is the one place it meets
 // OpenGL: view and projection are built with left-handed matrices straight into OpenGL's clip
 // space, and front faces are the ones that wind clockwise on screen.
@@ -56,13 +57,18 @@ class GlRenderer final : public Renderer {
     GLint shadows, shadowStrength, shadowTexel, shadowMap, fogColor, fog;
   };
 
+  struct EffectUniforms {
+    GLint viewProjection = -1, cameraPosition = -1, fogColor = -1, fog = -1, lines = -1;
+  };
+
   Status Initialise(GlProcLoader loader, bool es);
   const GpuMesh& Upload(const Mesh& mesh);
   void PurgeUnusedMeshes();
   void DrawShadowMap(const RenderFrame& frame);
   void DrawSky(const RenderFrame& frame);
   void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
-  void DrawEffects(const RenderFrame& frame);
+  // Particles, trails and lines: camera-facing triangles, blended, without depth writes.
+  void DrawStrips(const RenderFrame& frame, const std::vector<EffectVertex>& vertices, bool lines);
 
   DrawableSizeSource drawableSize_;
   const Resources& resources_;
@@ -75,7 +81,7 @@ class GlRenderer final : public Renderer {
   GLint shadowModel_ = -1;
   GLint shadowViewProjection_ = -1;
   GLint skyInverse_ = -1, skyCamera_ = -1, skyHorizon_ = -1, skyZenith_ = -1;
-  GLint effectViewProjection_ = -1, effectCamera_ = -1, effectFogColor_ = -1, effectFog_ = -1;
+  EffectUniforms effect_;
   GLuint shadowTexture_ = 0;
   GLuint shadowFramebuffer_ = 0;
   GLuint emptyVao_ = 0;

@@ -148,6 +148,8 @@ void main() {
 }
 )";
 
+// Lines (uLines 1) keep v running from -1 to 1 across, and their edges are smoothed over about one
+// pixel whatever their width on screen.
 inline constexpr const char* kEffectFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -155,10 +157,14 @@ in vec3 vWorldPosition;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
+uniform int uLines;
 out vec4 fragColor;
 void main() {
-  float r = length(vUv);
-  float alpha = vColor.a * (1.0 - smoothstep(0.55, 1.0, r));
+  float alpha = vColor.a * (1.0 - smoothstep(0.55, 1.0, length(vUv)));
+  if (uLines == 1) {
+    float edge = max(fwidth(vUv.y), 1e-4);
+    alpha = vColor.a * clamp((1.0 - abs(vUv.y)) / edge, 0.0, 1.0);
+  }
   if (alpha <= 0.003) discard;
   vec3 color = vColor.rgb;
   if (uFog.z > 0.5) {

@@ -1,8 +1,11 @@
 #pragma once
-// A line through given world points, drawn as a flat ribbon of `width` metres lying across the
-// world's up axis: a path seen on the ground from above. Points are the caller's; nothing fades.
+// A line through a list of points, drawn as a strip that faces the camera with smooth edges:
+// outlines, paths and rings in the world. Points are in the object's own space (so the line
+// moves, turns and scales with it) unless useWorldSpace is set; widths are in metres and blend
+// from the first point to the last, as the colours do.
 
 #include <glm/vec3.hpp>
+#include <span>
 #include <vector>
 
 #include "engine/render/color.h"
@@ -12,18 +15,26 @@ namespace loftwing::engine {
 
 class LineRenderer : public Renderable {
  public:
-  float width = 0.3f;
-  Color color{1.0f};
+  bool useWorldSpace = false;
+  // Joins the last point back to the first.
+  bool loop = false;
+  float startWidth = 0.1f;
+  float endWidth = 0.1f;
+  Color startColor{1.0f};
+  Color endColor{1.0f};
 
-  void SetPositions(const std::vector<glm::vec3>& positions) { positions_ = positions; }
-  void Clear() { positions_.clear(); }
   int positionCount() const { return static_cast<int>(positions_.size()); }
-  const std::vector<glm::vec3>& positions() const { return positions_; }
+  // New points start at the origin.
+  void SetPositionCount(int count);
+  void SetPosition(int index, const glm::vec3& position);
+  void SetPositions(std::span<const glm::vec3> positions);
+  const glm::vec3& GetPosition(int index) const;
 
   void Collect(RenderCollector& collector) override;
 
  private:
   std::vector<glm::vec3> positions_;
+  std::vector<glm::vec3> world_;  // kept to spare an allocation per frame
 };
 
 }  // namespace loftwing::engine

@@ -13,6 +13,8 @@ void RenderFrame::Clear() {
   opaque.clear();
   transparent.clear();
   effects.clear();
+  lines.clear();
+  texts.clear();
 }
 
 RenderCollector::RenderCollector(RenderFrame& frame, std::uint32_t cullingMask)
@@ -84,15 +86,35 @@ void RenderCollector::AddBillboard(const glm::vec3& centre, float size, float ro
   frame_.effects.insert(frame_.effects.end(), {v0, v1, v2, v0, v2, v3});
 }
 
-void RenderCollector::AddRibbonQuad(const glm::vec3& a0, const glm::vec3& b0, const Color& color0,
-                                    const glm::vec3& a1, const glm::vec3& b1, const Color& color1) {
-  const std::uint32_t c0 = PackColor(color0);
-  const std::uint32_t c1 = PackColor(color1);
-  const EffectVertex v0{a0, {0, 0}, c0};
-  const EffectVertex v1{b0, {0, 0}, c0};
-  const EffectVertex v2{b1, {0, 0}, c1};
-  const EffectVertex v3{a1, {0, 0}, c1};
-  frame_.effects.insert(frame_.effects.end(), {v0, v1, v2, v0, v2, v3});
+void RenderCollector::AddStripPoint(Strip kind, const glm::vec3& at, const glm::vec3& side,
+                                    float halfWidth, const Color& color) {
+  const glm::vec3 a = at - side * halfWidth;
+  const glm::vec3 b = at + side * halfWidth;
+  if (stripStarted_) {
+    // v is -1 on the a edge and 1 on the b edge of a line; ribbons keep uv at zero.
+    const float across = kind == Strip::Line ? 1.0f : 0.0f;
+    const std::uint32_t c0 = PackColor(stripColor_);
+    const std::uint32_t c1 = PackColor(color);
+    const EffectVertex v0{stripA_, {0, -across}, c0};
+    const EffectVertex v1{stripB_, {0, across}, c0};
+    const EffectVertex v2{b, {0, across}, c1};
+    const EffectVertex v3{a, {0, -across}, c1};
+    std::vector<EffectVertex>& to = kind == Strip::Line ? frame_.lines : frame_.effects;
+    to.insert(to.end(), {v0, v1, v2, v0, v2, v3});
+  }
+  stripStarted_ = true;
+  stripA_ = a;
+  stripB_ = b;
+  stripColor_ = color;
+}
+
+glm::vec3 RenderCollector::FacingSide(const glm::vec3& before, const glm::vec3& at,
+                                      const glm::vec3& after) const {
+  glm::vec3 direction = after - before;
+  if (glm::length(direction) < 1e-6f)
+    direction = up_;
+  const glm::vec3 side = glm::cross(direction, frame_.camera.position - at);
+  return glm::length(side) > 1e-6f ? glm::normalize(side) : right_;
 }
 
 }  // namespace loftwing::engine

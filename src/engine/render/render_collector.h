@@ -1,6 +1,6 @@
 #pragma once
 // What a renderable adds its draws to: meshes (culled against the view) and camera-facing effect
-// geometry. Knows the frame's camera so billboards can face it.
+// geometry, lines and labels in the world. Knows the frame's camera so billboards can face it.
 
 #include "engine/render/render_frame.h"
 
@@ -20,9 +20,17 @@ class RenderCollector {
                bool receiveShadows);
   // A square of `size` metres centred on `centre`, turned by `rotation` radians in the view plane.
   void AddBillboard(const glm::vec3& centre, float size, float rotation, const Color& color);
-  // One quad of a ribbon: a0-b0 at one end, a1-b1 at the other.
-  void AddRibbonQuad(const glm::vec3& a0, const glm::vec3& b0, const Color& color0,
-                     const glm::vec3& a1, const glm::vec3& b1, const Color& color1);
+  // A strip through `at`, `halfWidth` either side along `side`, in `color`: the first call of a
+  // strip only starts it, each later one adds the quad from the point before. Lines get edges
+  // smoothed by the shader; ribbons (trails) fade by colour only.
+  enum class Strip { Ribbon, Line };
+  void StartStrip() { stripStarted_ = false; }
+  void AddStripPoint(Strip kind, const glm::vec3& at, const glm::vec3& side, float halfWidth,
+                     const Color& color);
+  void AddText(const WorldTextDraw& text) { frame_.texts.push_back(text); }
+  // The unit vector across a strip at `at`, square to the strip's way from `before` to `after`
+  // and to the view, so that the strip shows its face to the camera.
+  glm::vec3 FacingSide(const glm::vec3& before, const glm::vec3& at, const glm::vec3& after) const;
 
   // Counts of what was culled, for statistics.
   int culled() const { return culled_; }
@@ -38,6 +46,10 @@ class RenderCollector {
   glm::vec4 planes_[5];  // left, right, bottom, top, near: inside where dot(n, p) + d >= 0
   float farClip_;
   int culled_ = 0;
+  bool stripStarted_ = false;
+  glm::vec3 stripA_{0.0f};
+  glm::vec3 stripB_{0.0f};
+  Color stripColor_{0.0f};
 };
 
 }  // namespace loftwing::engine

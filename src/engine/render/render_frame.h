@@ -7,6 +7,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -54,6 +56,16 @@ struct EffectVertex {
   std::uint32_t color = 0xFFFFFFFFu;
 };
 
+// A label placed in the world, drawn facing the view over the 3D frame and under the UI. `text`
+// points into the label's component, alive until the frame is drawn.
+struct WorldTextDraw {
+  glm::vec3 position{0.0f};
+  float size = 1.0f;  // metres from the font's ascender to its descender line
+  Color color{1.0f};
+  const std::string* text = nullptr;
+  std::string_view font;
+};
+
 struct RenderFrame {
   glm::ivec2 drawableSize{0};
   bool hasCamera = false;
@@ -63,6 +75,9 @@ struct RenderFrame {
   std::vector<MeshDraw> opaque;
   std::vector<MeshDraw> transparent;  // far to near
   std::vector<EffectVertex> effects;
+  // Camera-facing strips of lines; v runs from -1 to 1 across a line.
+  std::vector<EffectVertex> lines;
+  std::vector<WorldTextDraw> texts;
 
   void Clear();
 };

@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_collector.h"
 #include "engine/render/renderable.h"
+#include "engine/render/world_text.h"
 
 namespace loftwing::engine {
 
@@ -75,6 +76,7 @@ void RenderSystem::Render() {
   std::sort(frame_.transparent.begin(), frame_.transparent.end(),
             [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
   renderer_->DrawFrame(frame_);
+  PaintWorldTexts(frame_, renderer_->painter());
 }
 
 void RenderSystem::EndFrame() {

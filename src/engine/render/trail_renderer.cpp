@@ -36,29 +36,15 @@ void TrailRenderer::Collect(RenderCollector& collector) {
       return 0.0f;
     return glm::clamp(static_cast<float>((now - points_[i].born) / time), 0.0f, 1.0f);
   };
-  const glm::vec3 eye = collector.camera().position;
-  glm::vec3 previousA(0.0f);
-  glm::vec3 previousB(0.0f);
-  Color previousColor(0.0f);
+  collector.StartStrip();
   for (std::size_t i = 0; i < count; ++i) {
     const glm::vec3 p = pointAt(i);
     const glm::vec3 next = pointAt(i + 1 < count ? i + 1 : i);
     const glm::vec3 before = pointAt(i > 0 ? i - 1 : i);
-    glm::vec3 direction = next - before;
-    if (glm::length(direction) < 1e-6f)
-      direction = collector.cameraUp();
-    glm::vec3 side = glm::cross(direction, eye - p);
-    side = glm::length(side) > 1e-6f ? glm::normalize(side) : collector.cameraRight();
     const float t = along(i);
-    const float halfWidth = glm::mix(startWidth, endWidth, t) * 0.5f;
-    const Color color = glm::mix(startColor, endColor, t);
-    const glm::vec3 a = p - side * halfWidth;
-    const glm::vec3 b = p + side * halfWidth;
-    if (i > 0)
-      collector.AddRibbonQuad(previousA, previousB, previousColor, a, b, color);
-    previousA = a;
-    previousB = b;
-    previousColor = color;
+    collector.AddStripPoint(
+        RenderCollector::Strip::Ribbon, p, collector.FacingSide(before, p, next),
+        glm::mix(startWidth, endWidth, t) * 0.5f, glm::mix(startColor, endColor, t));
   }
 }
 

@@ -88,7 +88,7 @@ void PathCreator::Clear() {
   isDrawing = false;
   points.clear();
   if (engine::LineRenderer* line = lineRenderer.get())
-    line->Clear();
+    line->SetPositionCount(0);
   onPathReset();
 }
 

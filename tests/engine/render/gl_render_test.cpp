@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_system.h"
@@ -109,6 +110,36 @@ TEST_P(GlRenderTest, FrameShowsSkyMeshAndPaintWhereTheyBelong) {
   EXPECT_LT(left.g, 40);
   const Pixel right = At(rgba, size, size.x * 3 / 4, size.y / 2);
   EXPECT_LT(right.r, 200);
+}
+
+TEST_P(GlRenderTest, ALineIsDrawnAcrossTheViewAtItsWidth) {
+  GameObject& eye = runtime().CreateObject("Main Camera");
+  eye.setTag(Camera::kMainCameraTag);
+  eye.AddComponent<Camera>().fieldOfView = 60.0f;
+  render_->settings().fog = false;
+  GameObject& object = runtime().CreateObject("line");
+  object.transform().SetPosition({0.0f, 0.0f, 8.0f});
+  auto& line = object.AddComponent<LineRenderer>();
+  // A tenth of the view's height at that depth: 2 tan(30 degrees) x 8 metres.
+  line.startWidth = line.endWidth = 0.1f * 2.0f * 8.0f * std::tan(glm::radians(30.0f));
+  line.startColor = line.endColor = HexColor(0xFF0000);
+  const std::vector<glm::vec3> points = {{-20, 0, 0}, {20, 0, 0}};
+  line.SetPositions(points);
+  backend_->PollEvents(runtime());
+  runtime().Frame(1.0f / 60.0f);
+  std::vector<std::uint8_t> rgba;
+  glm::ivec2 size(0);
+  ASSERT_TRUE(renderer_->ReadPixels(rgba, size));
+  backend_->Present();
+  for (const int x : {2, size.x / 2, size.x - 3}) {
+    const Pixel on = At(rgba, size, x, size.y / 2);
+    EXPECT_GT(on.r, 200) << x;
+    EXPECT_LT(on.b, 60) << x;
+  }
+  // Its edges lie a twentieth of the height either side of the middle.
+  const Pixel above = At(rgba, size, size.x / 2, size.y / 2 + size.y / 10);
+  EXPECT_LT(above.r, 200);
+  EXPECT_GT(above.b, 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest, ::testing::Values(false, true),
