@@ -119,7 +119,8 @@ void MetaPageTabs::Start() {
 
 void MetaPageTabs::PageShown(int page) {
   game::Tabber* tabs = tabber.get();
-  if (tabs == nullptr)
+  // The tabber turns back to the first page as the scene goes: nothing shows then.
+  if (tabs == nullptr || !isActiveAndEnabled())
     return;
   std::vector<game::LayoutButton> buttons;
   for (std::size_t i = 0; i < kTabs.size() && i < tabs->tabberPanels.tabs.size(); ++i)
