@@ -65,8 +65,6 @@ namespace palette = game::widgets::palette;
 constexpr int kFlyingCoinsCanvasOrder = 25;
 constexpr int kLoadingCanvasOrder = 30;
 constexpr int kRewardCoinCopies = 20;
-// A new player's place on the leaderboard.
-constexpr int kStartingLeaderboardRank = 600;
 
 // Font Awesome glyphs of the powerup cards.
 constexpr const char* kRocket = "\xEF\x84\xB5";
@@ -163,7 +161,6 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   engine::Runtime& runtime = scene.runtime();
   const Economy economy = AddEconomy(scene);
   game::GameManager& gameManager = *economy.gameManager;
-  gameManager.startingLeaderboardOrderNum = kStartingLeaderboardRank;
 #ifndef NDEBUG
   AddManager<game::PowerupTestInput>(scene, "PowerupTestInput");
 #endif

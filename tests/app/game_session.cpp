@@ -51,20 +51,30 @@ const std::vector<std::string>& GameSessionTest::FlightEventNames() {
 GameSessionTest::GameSessionTest() = default;
 GameSessionTest::~GameSessionTest() = default;
 
-void GameSessionTest::StartGame() {
-  gameStartLine_ = log().lines().size();
+std::unique_ptr<engine::PlatformBackend> BootHeadless(engine::Runtime& runtime,
+                                                      const std::string& firstScene,
+                                                      game::LocalAdBehaviour ads,
+                                                      const app::GameSceneSettings& gameScene) {
   app::CommandLine options;
   options.headless = true;
-  auto backend = app::SetUpPresentation(runtime(), options);
-  ASSERT_TRUE(backend) << backend.error();
-  backend_ = std::move(backend).value();
-  // Through the splash, with consent already given.
+  auto backend = app::SetUpPresentation(runtime, options);
+  if (!backend) {
+    ADD_FAILURE() << backend.error();
+    return nullptr;
+  }
   app::ServicesOptions services;
   services.consentPreset = game::ConsentAnswer::Accepted;
-  services.ads = adBehaviour;
-  app::ApplyServicesPresets(runtime().preferences(), services);
-  app::RegisterScenes(runtime(), app::kGameSceneName, services, gameScene);
-  runtime().scenes().LoadScene(app::kBootSceneName);
+  services.ads = ads;
+  app::ApplyServicesPresets(runtime.preferences(), services);
+  app::RegisterScenes(runtime, firstScene, services, gameScene);
+  runtime.scenes().LoadScene(app::kBootSceneName);
+  return std::move(backend).value();
+}
+
+void GameSessionTest::StartGame() {
+  gameStartLine_ = log().lines().size();
+  backend_ = BootHeadless(runtime(), app::kGameSceneName, adBehaviour, gameScene);
+  ASSERT_TRUE(backend_);
   RunFrames(1);
   events = &EventLog::Attach(runtime(), FlightEventNames());
   for (int frame = 0; frame < 1200 && !LastLayout(); ++frame)

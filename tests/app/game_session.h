@@ -27,6 +27,13 @@ class Speedometer;
 
 namespace loftwing::testing {
 
+// Boots the game headless through the splash, consent already given, towards `firstScene`; the
+// backend the runtime draws and reads input through, or nullptr (with a test failure).
+std::unique_ptr<engine::PlatformBackend> BootHeadless(
+    engine::Runtime& runtime, const std::string& firstScene,
+    game::LocalAdBehaviour ads = game::LocalAdBehaviour::Fill,
+    const app::GameSceneSettings& gameScene = {});
+
 struct Layout {
   glm::vec2 glider{0.0f};
   glm::vec2 tapToFly{0.0f};

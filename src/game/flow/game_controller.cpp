@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
+#include "game/flow/cut_scene_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_result.h"
@@ -63,8 +64,13 @@ LevelScreen* GameController::currentLevelScreen() const {
 void GameController::SetupGame(int index, LevelType levelType) {
   CancelPendingSetup();
   auto followUp = [this, index, levelType] {
-    EventManager::TriggerEvent(GameConstants::GameEvents::CUT_SCENE_SET,
-                               EventParam({.paramBool = true}));
+    // A challenge's overlay names the challenge: the level manager still holds the normal level.
+    EventParam loading({.paramBool = true});
+    if (levelType == LevelType::Challenge) {
+      loading.paramInt = index + 1;
+      loading.paramStr = CutSceneController::kChallengeCaption;
+    }
+    EventManager::TriggerEvent(GameConstants::GameEvents::CUT_SCENE_SET, loading);
     ClearLevel();
     pendingSetup_ = StartRoutine(CreateLevelScreen(index, levelType));
   };
