@@ -54,7 +54,7 @@ class LevelProgressController : public engine::Component {
   engine::Ref<engine::ScrollView> scrollRect;
   engine::Ref<engine::GameObject> contentItem;
   engine::Ref<engine::GameObject> contentLine;
-  float yPosOffset = 420.0f;
+  float yPosOffset = 560.0f;
   float snapDuration = 0.3f;
 
  private:

@@ -67,7 +67,8 @@ void LevelProgressItem::SetTextLevel() {
 }
 
 void LevelProgressItem::DisableAllImages() {
-  for (const engine::Ref<engine::GameObject>* image : {&imageCompleted, &imageCurr, &imageLock}) {
+  for (const engine::Ref<engine::GameObject>* image :
+       {&imageCompleted, &imageCurr, &imageLock, &stars}) {
     KillTweens(*image);
     if (engine::GameObject* object = image->get()) {
       object->transform().SetLocalScale(glm::vec3(1.0f));
@@ -81,8 +82,7 @@ void LevelProgressItem::SetImageProgress() {
   SetShown(imageCompleted, type_ != LevelProgressType::locked);
   SetShown(imageCurr, type_ == LevelProgressType::current);
   SetShown(imageLock, type_ == LevelProgressType::locked);
-  if (engine::Text* label = textLevelNum.get())
-    label->color = type_ == LevelProgressType::locked ? palette::kDisabledEdge : palette::kWhite;
+  SetShown(stars, type_ == LevelProgressType::completed);
   SetPressable(type_ == LevelProgressType::current);
   if (type_ == LevelProgressType::current)
     Pulse();
@@ -101,8 +101,6 @@ void LevelProgressItem::SetItemAsCurrent() {
   DisableAllImages();
   SetShown(imageLock, true);
   SetPressable(true);
-  if (engine::Text* label = textLevelNum.get())
-    label->color = palette::kWhite;
   for (const engine::Ref<engine::GameObject>* image : {&imageCompleted, &imageCurr}) {
     engine::GameObject* object = image->get();
     if (object == nullptr)
@@ -135,9 +133,9 @@ LevelProgressItem& LevelProgressItem::Build(engine::RectTransform& parent, glm::
                                       engine::Color(1.0f, 1.0f, 1.0f, 0.0f), kCurrentDiameter / 2);
   auto& item = root.gameObject().AddComponent<LevelProgressItem>();
 
-  engine::GameObject& completed =
-      Badge(root, "completed", kDiameter, {palette::kSuccess, palette::kSuccessEdge});
-  engine::RectTransform& stars = *engine::RectTransform::Of(completed);
+  item.imageCompleted =
+      &Badge(root, "completed", kDiameter, {palette::kSuccess, palette::kSuccessEdge});
+  engine::RectTransform& stars = widgets::Box(root, "stars", {0.0f, 0.0f}, glm::vec2(kDiameter));
   for (int i = -1; i <= 1; ++i) {
     const float lift = i == 0 ? 14.0f : 0.0f;
     widgets::Label(stars, "star", widgets::icons::kStar,
@@ -145,7 +143,7 @@ LevelProgressItem& LevelProgressItem::Build(engine::RectTransform& parent, glm::
                    glm::vec2(60.0f), engine::fonts::kIcons, i == 0 ? 54.0f : 44.0f, palette::kCoin,
                    TextAnchor::MiddleCenter, true);
   }
-  item.imageCompleted = &completed;
+  item.stars = &stars.gameObject();
 
   engine::GameObject& current =
       Badge(root, "current", kCurrentDiameter, {palette::kPrimary, palette::kPrimaryEdge});
@@ -154,8 +152,9 @@ LevelProgressItem& LevelProgressItem::Build(engine::RectTransform& parent, glm::
       widgets::Decor(badge, "halo", {0.0f, 0.0f}, glm::vec2(kCurrentDiameter + 44.0f), kHalo,
                      (kCurrentDiameter + 44.0f) / 2.0f);
   halo.transform().SetSiblingIndex(0);
-  widgets::Label(badge, "play", widgets::icons::kPlay, {0.0f, kCurrentDiameter / 2.0f + 34.0f},
-                 glm::vec2(70.0f), engine::fonts::kIcons, 48.0f, palette::kWhite,
+  // The player's glider hovers over the node it stands on.
+  widgets::Label(badge, "glider", widgets::icons::kPlane, {0.0f, kCurrentDiameter / 2.0f + 46.0f},
+                 glm::vec2(90.0f), engine::fonts::kIcons, 64.0f, palette::kWhite,
                  TextAnchor::MiddleCenter, true);
   item.imageCurr = &current;
 

@@ -39,6 +39,8 @@ class LevelProgressItem : public engine::Component {
   engine::Ref<engine::GameObject> imageCompleted;
   engine::Ref<engine::GameObject> imageCurr;
   engine::Ref<engine::GameObject> imageLock;
+  // Over a completed node only.
+  engine::Ref<engine::GameObject> stars;
   engine::Ref<engine::Text> textLevelNum;
   int levelNum = 1;
 

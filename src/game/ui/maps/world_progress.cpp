@@ -22,7 +22,7 @@ namespace {
 namespace palette = widgets::palette;
 using engine::TextAnchor;
 
-constexpr float kNodeSpacing = 40.0f;
+constexpr float kNodeSpacing = 30.0f;
 constexpr const char* kCheck = "\xEF\x80\x8C";
 constexpr const char* kNextTrigger = "next";
 constexpr const char* kBossTrigger = "boss";
@@ -182,7 +182,9 @@ void WorldProgress::ReportLayout() const {
 
 WorldProgress& BuildWorldStrip(engine::RectTransform& parent, int groupSize) {
   const int accepted = AcceptedGroupSize(groupSize);
-  const float width = static_cast<float>(accepted) * (WorldProgress::kNodeSize + kNodeSpacing);
+  // Room for the boss node set apart at the end.
+  const float width =
+      static_cast<float>(accepted) * (WorldProgress::kNodeSize + kNodeSpacing) + kNodeSpacing;
   engine::RectTransform& row =
       widgets::Box(parent, "WorldStrip", {0.0f, 0.0f}, {width, WorldProgress::kNodeSize + 40.0f});
   auto& grid = row.gameObject().AddComponent<engine::GridLayoutGroup>();
