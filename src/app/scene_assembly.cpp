@@ -72,6 +72,7 @@ void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene,
   RegisterUiGalleryScene(runtime);
   RegisterServicesScene(runtime);
   RegisterMetaScene(runtime);
+  RegisterMapsScene(runtime);
   RegisterMechanicsScene(runtime);
 }
 
