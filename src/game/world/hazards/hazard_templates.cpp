@@ -72,11 +72,18 @@ ParticleSystem& Embers(GameObject& object, engine::Color from, engine::Color to,
   return embers;
 }
 
+// A hazard's root: a trigger sphere of `reach`, which is what the glider or a burning object
+// touches.
+GameObject& Hazard(const TemplateContext& context, const char* name, float reach) {
+  GameObject& hazard = context.scene.CreateObject(name, context.parent);
+  auto& sphere = hazard.AddComponent<engine::SphereCollider>();
+  sphere.setRadius(reach);
+  sphere.setIsTrigger(true);
+  return hazard;
+}
+
 GameObject& BuildBomb(const TemplateContext& context, const HazardSettings& settings) {
-  GameObject& bomb = context.scene.CreateObject("Bomb", context.parent);
-  auto& reach = bomb.AddComponent<engine::SphereCollider>();
-  reach.setRadius(kBombReach);
-  reach.setIsTrigger(true);
+  GameObject& bomb = Hazard(context, "Bomb", kBombReach);
   engine::Material shell;
   shell.color = kBombShell;
   Piece(context, bomb, "Shell", engine::MakeSphere(kBombRadius, 1), shell, {});
@@ -103,24 +110,22 @@ GameObject& BuildBomb(const TemplateContext& context, const HazardSettings& sett
 }
 
 GameObject& BuildFlame(const TemplateContext& context, const HazardSettings& settings) {
-  GameObject& flame = context.scene.CreateObject("Flame", context.parent);
-  auto& reach = flame.AddComponent<engine::SphereCollider>();
-  reach.setRadius(kFlameReach);
-  reach.setIsTrigger(true);
-  // Three cones, one inside the other, warmer towards the middle, leaning a little apart.
+  GameObject& flame = Hazard(context, "Flame", kFlameReach);
+  // Cones one inside the other, each narrower and taller than the last so that its tip rises out
+  // of the one around it, warmer towards the middle and set a little apart like tongues.
   struct Tongue {
     engine::Color color;
-    float radius, height, lean, glow;
+    float radius, height, side, lean, glow;
   };
-  const Tongue tongues[] = {{kFlameRed, 0.55f, 1.5f, 0.0f, 0.35f},
-                            {kFlameOrange, 0.42f, 1.25f, 8.0f, 0.5f},
-                            {kFlameGold, 0.28f, 0.95f, -10.0f, 0.7f},
-                            {kFlameCore, 0.14f, 0.6f, 0.0f, 0.9f}};
+  const Tongue tongues[] = {{kFlameRed, 0.6f, 1.0f, 0.0f, 0.0f, 0.35f},
+                            {kFlameOrange, 0.45f, 1.4f, 0.12f, 6.0f, 0.5f},
+                            {kFlameGold, 0.3f, 1.75f, -0.1f, -8.0f, 0.7f},
+                            {kFlameCore, 0.16f, 1.3f, 0.05f, 0.0f, 0.9f}};
   for (const Tongue& tongue : tongues) {
     GameObject& cone =
         Piece(context, flame, "Tongue", engine::MakeCone(tongue.radius, tongue.height, 7),
-              Glowing(tongue.color, tongue.glow, false), {0.0f, tongue.height * 0.5f, 0.0f});
-    cone.transform().SetLocalEulerAngles({tongue.lean, 0.0f, tongue.lean * 0.5f});
+              Glowing(tongue.color, tongue.glow, false), {tongue.side, tongue.height * 0.5f, 0.0f});
+    cone.transform().SetLocalEulerAngles({0.0f, 0.0f, tongue.lean});
     Unshadowed(cone);
   }
   GameObject& sparks = context.scene.CreateObject("Embers", &flame.transform());
