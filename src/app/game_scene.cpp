@@ -220,6 +220,7 @@ void RegisterGameScene(engine::Runtime& runtime, GameSceneSettings settings) {
   game::RegisterRewardTemplates(templates);
   game::GameEffects::RegisterTemplates(templates);
   game::RegisterPickupTemplates(templates);
+  game::RegisterHazards(templates);
   runtime.scenes().Register(kGameSceneName,
                             [settings](Scene& scene) { BuildGameScene(scene, settings); });
   GameSceneSettings tour = settings;
