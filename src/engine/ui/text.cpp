@@ -60,11 +60,11 @@ const std::vector<RichTextRun>& Text::Runs() {
   return runs_;
 }
 
-TextStyle Text::StyleFor(Painter2D& painter, const RichTextRun& run) const {
+TextStyle Text::StyleFor(const GraphicPaint& paint, const RichTextRun& run) const {
   TextStyle style;
   const bool boldBody = run.bold && font == fonts::kBody;
-  style.font = painter.FindFont(boldBody ? fonts::kBodyBold : std::string_view(font));
-  style.size = run.size;
+  style.font = paint.painter.FindFont(boldBody ? fonts::kBodyBold : std::string_view(font));
+  style.size = run.size * paint.textScale;
   style.align = HorizontalOf(alignment);
   style.verticalAlign = VerticalOf(alignment);
   style.wrap = wrap;
@@ -94,7 +94,7 @@ void Text::Draw(const GraphicPaint& paint) {
     spans_.clear();
     for (const RichTextRun& run : runs)
       spans_.push_back(spanOf(run));
-    TextStyle style = StyleFor(paint.painter, runs.front());
+    TextStyle style = StyleFor(paint, runs.front());
     style.color = spans_.front().color;
     paint.painter.DrawText(area, spans_, style);
     return;
@@ -109,7 +109,7 @@ void Text::Draw(const GraphicPaint& paint) {
   std::vector<Piece> pieces;
   float total = 0.0f;
   for (const RichTextRun& run : runs) {
-    TextStyle style = StyleFor(paint.painter, run);
+    TextStyle style = StyleFor(paint, run);
     style.wrap = false;
     style.align = TextAlign::Left;
     const TextSpan span = spanOf(run);

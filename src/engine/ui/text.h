@@ -51,7 +51,7 @@ class Text : public Graphic {
     bool richText = false;
   };
 
-  TextStyle StyleFor(Painter2D& painter, const RichTextRun& run) const;
+  TextStyle StyleFor(const GraphicPaint& paint, const RichTextRun& run) const;
 
   std::optional<RunSource> parsedFrom_;
   std::vector<RichTextRun> runs_;
