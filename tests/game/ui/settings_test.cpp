@@ -220,7 +220,7 @@ TEST_F(SettingsTest, SensitivityStepsWithinItsRangeAndThePlayersChoicesAreKept) 
   EXPECT_TRUE(On(popup->invertPitchSetting));
 }
 
-TEST_F(SettingsTest, LargerTextEnlargesEveryLabelAndKeepsTheLayout) {
+TEST_F(SettingsTest, LargerTextEnlargesEveryLabelWithinItsBoxAndKeepsTheLayout) {
   Launch();
   Open();
   engine::RecordingPainter painter(runtime().resources());
@@ -247,11 +247,25 @@ TEST_F(SettingsTest, LargerTextEnlargesEveryLabelAndKeepsTheLayout) {
   const std::vector<engine::PaintCommand> after = texts();
   ASSERT_GT(before.size(), 10u);
   ASSERT_EQ(after.size(), before.size());
+  const float scale = game::PlayerSettings::kLargerTextScale;
+  int full = 0;
   for (std::size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(before[i].text);
     EXPECT_EQ(after[i].text, before[i].text);
-    EXPECT_FLOAT_EQ(after[i].size, before[i].size * game::PlayerSettings::kLargerTextScale)
-        << before[i].text;
+    EXPECT_GT(after[i].size, before[i].size);
+    EXPECT_LE(after[i].size, before[i].size * scale + 1e-3f);
+    if (after[i].size >= before[i].size * scale - 1e-3f) {
+      ++full;
+      continue;
+    }
+    // Held back so that a one-line label stays on one line in its box.
+    engine::TextStyle style;
+    style.font = after[i].font;
+    style.size = after[i].size;
+    style.wrap = false;
+    EXPECT_LE(painter.MeasureText(after[i].text, style).x, after[i].rect.width() + 0.5f);
   }
+  EXPECT_GT(full, static_cast<int>(before.size()) / 2);
   EXPECT_EQ(popup->animContainer()->rect().size, cardSize);
   ui.SetPainter(nullptr);
 

@@ -110,11 +110,13 @@ SettingsPopup& BuildSettingsPopup(engine::Transform& popupCanvas) {
   popup.largerTextSetting =
       &SwitchRow(card, kTextHeight, "Larger text", y, palette::kSecondaryEdge);
 
+  // The caption's box ends short of the icon, so that larger text never runs over it.
   engine::Button& privacy =
-      PopupButton(card, "Privacy", "PRIVACY OPTIONS", {0.0f, -kCard.y * 0.5f + 140.0f},
-                  {640.0f, 130.0f}, {palette::kSecondary, palette::kSecondaryEdge});
-  MoveButtonLabel(privacy, {40.0f, 4.0f});
-  widgets::Label(privacy.transform(), "icon", kShield, {-250.0f, 4.0f}, {100.0f, 100.0f},
+      PopupButton(card, "Privacy", "", {0.0f, -kCard.y * 0.5f + 140.0f}, {640.0f, 130.0f},
+                  {palette::kSecondary, palette::kSecondaryEdge});
+  widgets::Label(privacy.transform(), "caption", "PRIVACY OPTIONS", {45.0f, 4.0f}, {480.0f, 110.0f},
+                 fonts::kTitle, 56.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
+  widgets::Label(privacy.transform(), "icon", kShield, {-250.0f, 4.0f}, {90.0f, 100.0f},
                  fonts::kIcons, 56.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
   privacy.gameObject().AddComponent<GDPRChanger>();
   popup.buttonPrivacy = &privacy;
