@@ -51,6 +51,8 @@
 #include "game/ui/screens/powerup_bar.h"
 #include "game/ui/screens/top_bar.h"
 #include "game/ui/screens/tutorial_screen.h"
+#include "game/ui/settings/settings_panel.h"
+#include "game/ui/settings/settings_popup.h"
 #include "game/ui/top_bar/coin_container.h"
 #include "game/world/effects/game_effects.h"
 
@@ -153,7 +155,8 @@ ScenePopups BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
            entry(game::PopupId::level_quit, *quit.popup),
            entry(game::PopupId::feedback, game::BuildFeedbackPopup(canvas)),
            entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas)),
-           entry(game::PopupId::tutorial, game::BuildTutorialPopup(canvas))},
+           entry(game::PopupId::tutorial, game::BuildTutorialPopup(canvas)),
+           entry(game::PopupId::settings, game::BuildSettingsPopup(canvas))},
           quit.levelCaption};
 }
 

@@ -131,7 +131,7 @@ engine::Routine GameController::CreateLevelScreen(int index, LevelType levelType
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
       analytics->SendLevelStartEvent(number);
   }
-  if (!musicOn && GameManager::Exists() && GameManager::Instance()->MusicOn)
+  if (!musicOn && GameManager::MusicOn())
     musicOn = true;
 }
 
