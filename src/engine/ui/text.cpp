@@ -40,7 +40,7 @@ const std::vector<RichTextRun>& Text::Runs() {
   if (unchanged)
     return runs_;
   // Assigned in place, as are the runs: a label counting up every frame keeps its storage.
-  RunSource& source = parsedFrom_ ? *parsedFrom_ : parsedFrom_.emplace();
+  RunSource& source = parsedFrom_ ? *parsedFrom_ : parsedFrom_.emplace(RunSource{});
   source.text = text;
   source.color = color;
   source.fontSize = fontSize;

@@ -24,7 +24,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
  public:
   static constexpr const char* kFileName = "save.json";
   // A real save is a few kilobytes; anything past this is refused unread.
-  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{4} * 1024 * 1024;
 
   // Told whether the write reached the disk.
   using CompletionHandler = std::function<void(const engine::Status& written)>;

@@ -47,7 +47,7 @@ class ServicesReadyWait {
   ServicesReadyWait& operator=(const ServicesReadyWait&) = delete;
   ~ServicesReadyWait() { Stop(); }
 
-  void Start(std::function<void()> ready);
+  void Start(const std::function<void()>& ready);
   void Stop();
 
  private:

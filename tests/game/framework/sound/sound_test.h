@@ -38,7 +38,7 @@ class SoundTest : public HeadlessTest {
   }
 
   // Builds the scene and runs its first frame.
-  void StartGame(std::vector<Entry> entries = DefaultCatalog()) {
+  void StartGame(const std::vector<Entry>& entries = DefaultCatalog()) {
     std::vector<game::SoundInfo> catalog;
     engine::Audio& audio = engine::Audio::Of(runtime());
     for (const Entry& entry : entries) {
@@ -64,6 +64,7 @@ class SoundTest : public HeadlessTest {
   // Ids of the sounds in a list of the manager, in order.
   static std::vector<std::string> Ids(const std::vector<game::PlayingSound>& list) {
     std::vector<std::string> ids;
+    ids.reserve(list.size());
     for (const game::PlayingSound& sound : list)
       ids.push_back(sound.soundInfo.id);
     return ids;
