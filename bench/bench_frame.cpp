@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -30,8 +31,6 @@
 
 namespace {
 
-constexpr int kFrames = 600;
-
 struct Figures {
   std::vector<double> ours;   // ms per frame, driver time taken out, in frame order
   std::vector<double> whole;  // ms per frame with the driver and the swap
@@ -40,7 +39,7 @@ struct Figures {
 };
 
 // The figures of one run, or nothing when the presentation could not start.
-std::optional<Figures> Measure(const std::filesystem::path& data, bool headless) {
+std::optional<Figures> Measure(const std::filesystem::path& data, bool headless, int frames) {
   using namespace loftwing;
   std::unique_ptr<engine::PlatformBackend> backend;
   engine::RuntimeOptions options;
@@ -49,7 +48,7 @@ std::optional<Figures> Measure(const std::filesystem::path& data, bool headless)
   engine::Runtime runtime(std::move(options));
   app::CommandLine command;
   command.headless = headless;
-  command.frames = kFrames;
+  command.frames = frames;
   auto presentation = app::SetUpPresentation(runtime, command);
   if (!presentation) {
     std::printf("no window (%s): measuring headless\n", presentation.error().c_str());
@@ -64,9 +63,9 @@ std::optional<Figures> Measure(const std::filesystem::path& data, bool headless)
   runtime.scenes().LoadScene(app::kSandboxSceneName);
 
   Figures figures;
-  figures.ours.reserve(kFrames);
-  figures.whole.reserve(kFrames);
-  for (int i = 0; i < kFrames; ++i) {
+  figures.ours.reserve(static_cast<std::size_t>(frames));
+  figures.whole.reserve(static_cast<std::size_t>(frames));
+  for (int i = 0; i < frames; ++i) {
     backend->PollEvents(runtime);
     const float frameTime = backend->NextFrameTime();
     engine::GlDriverClock::Reset();
@@ -100,14 +99,16 @@ double Percentile(std::vector<double> values, double fraction) {
 
 }  // namespace
 
-int main() {
+// bench_frame [frames, default 600]
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
   loftwing::engine::Log::SetPlatformOutput(false);
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() /
       ("loftwing-bench-frame-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(data);
-  std::optional<Figures> figures = Measure(data, false);
-  const std::optional<Figures> headless = Measure(data, true);
+  std::optional<Figures> figures = Measure(data, false, frames);
+  const std::optional<Figures> headless = Measure(data, true, frames);
   if (!figures)
     figures = headless;
   if (figures) {

@@ -29,7 +29,7 @@ namespace {
 // Shipped builds carry assets beside the executable; a developer build reads the source tree's.
 std::filesystem::path findAssets(const char* argv0) {
   std::error_code error;
-  const std::filesystem::path beside =
+  std::filesystem::path beside =
       std::filesystem::weakly_canonical(std::filesystem::path(argv0), error).parent_path() /
       "assets";
   if (std::filesystem::is_directory(beside, error))

@@ -91,7 +91,8 @@ void BuildSplash(engine::Scene& scene, const std::string& nextScene,
 
 }  // namespace
 
-void RegisterSplashScene(engine::Runtime& runtime, std::string nextScene, ServicesOptions options) {
+void RegisterSplashScene(engine::Runtime& runtime, std::string nextScene,
+                         const ServicesOptions& options) {
   runtime.scenes().Register(kSplashSceneName,
                             [nextScene = std::move(nextScene), options](engine::Scene& scene) {
                               BuildSplash(scene, nextScene, options);

@@ -16,6 +16,7 @@ namespace loftwing::app {
 inline constexpr const char* kSplashSceneName = "Splash";
 
 // `nextScene` is the scene the splash lets in.
-void RegisterSplashScene(engine::Runtime& runtime, std::string nextScene, ServicesOptions options);
+void RegisterSplashScene(engine::Runtime& runtime, std::string nextScene,
+                         const ServicesOptions& options);
 
 }  // namespace loftwing::app

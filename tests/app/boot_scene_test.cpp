@@ -114,6 +114,7 @@ TEST(CommandLineTest, AcceptsTheRunOptionsAndRefusesBadOnes) {
     std::vector<std::string> words = {"loftwing"};
     words.insert(words.end(), testCase.args.begin(), testCase.args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words)
       argv.push_back(word.data());
     app::CommandLine options;

@@ -33,7 +33,7 @@ class CommandLineRunTest : public HeadlessTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::filesystem::path Write(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = dataFolder() / name;
+    std::filesystem::path path = dataFolder() / name;
     std::ofstream(path) << text;
     return path;
   }

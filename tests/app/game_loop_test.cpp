@@ -162,7 +162,7 @@ TEST_F(GameLoopTest, TheDoubleCoinAdvertOfTheRealAdvertNetwork) {
       ASSERT_TRUE(TapButton("buttonClose"));  // the test advert, after its countdown
     }
     ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 8.0f));
-    EXPECT_EQ(Coins(), start + c.multiplier * distance);
+    EXPECT_EQ(Coins(), start + static_cast<CoinAmount>(c.multiplier) * distance);
   }
 }
 

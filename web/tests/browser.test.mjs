@@ -1,6 +1,8 @@
-// The browser build in headless Chromium, on a phone-sized portrait screen (390x844 CSS pixels at
-// a device pixel ratio of 3) with touch: the page, its storage and the faults a browser can throw
-// at it. Run by web/tests/run (scripts/test runs it after building the web target).
+// The browser build in headless Chromium, on a phone-sized portrait screen (390x844 CSS pixels)
+// with touch: the page, its storage and the faults a browser can throw at it. The tests play at a
+// device pixel ratio of 1, for software WebGL draws every device pixel; the first checks a phone's
+// ratio of 3. Each test closes what it opened, passed or failed, so that a failure ends the run.
+// Run by web/tests/run (scripts/test runs it after building the web target).
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -14,6 +16,7 @@ import {
 import { LAUNCH_SCRIPT } from './launch_script.mjs';
 
 const shots = path.resolve(siteFolder, '../web-test');
+const SCREEN = { ...PHONE, deviceScaleFactor: 1 };
 let browser;
 let site;
 
@@ -28,8 +31,7 @@ after(async () => {
   await site?.close();
 });
 
-// Frames the game ran in that many milliseconds (software WebGL at a device pixel ratio of 3 runs
-// a few frames a second).
+// Frames the game ran in that many milliseconds (software WebGL runs a few frames a second).
 const framesDuring = (page, milliseconds) => page.evaluate((wait) => new Promise((resolve) => {
   const before = window.loftwingTimes.frames;
   setTimeout(() => resolve(window.loftwingTimes.frames - before), wait);
@@ -46,16 +48,20 @@ const waitFrames = (page, count) => page.evaluate((wanted) => new Promise((resol
 async function layoutPoint(game, what) {
   const { line } = await game.waitForLine(new RegExp(`\\[Layout\\] layout ${what} `), { timeout: 120000 });
   const [, x, y] = line.match(/layout \S+ ([\d.]+) ([\d.]+) frame/);
-  return { x: Number(x) * PHONE.width, y: Number(y) * PHONE.height };
+  return { x: Number(x) * SCREEN.width, y: Number(y) * SCREEN.height };
 }
 
-// Each test gets storage of its own.
-async function freshGame(prepare, query = '') {
+// Runs `play` on a page with storage of its own, at `viewport`, and closes its context however
+// `play` ends.
+async function withGame({ prepare, query = '', viewport = SCREEN }, play) {
   const context = await browser.createBrowserContext();
-  const game = await openPage(context, PHONE, prepare);
-  game.context = context;
-  await game.page.goto(site.url(query));
-  return game;
+  try {
+    const game = await openPage(context, viewport, prepare);
+    await game.page.goto(site.url(query));
+    await play(game);
+  } finally {
+    await context.close();
+  }
 }
 
 const readSave = (page) => page.evaluate(() => {
@@ -67,162 +73,168 @@ const readSave = (page) => page.evaluate(() => {
 });
 
 test('fills a phone screen sharply, keeps the browser\'s gestures off and logs to the console', async () => {
-  const game = await freshGame();
-  await game.started();
-  await game.waitForLine(/^info: \[SaveManager\] Save file path: \/data\/save\.json$/);
-  const screen = await game.page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    const box = canvas.getBoundingClientRect();
-    const style = getComputedStyle(document.body);
-    return {
-      pixels: [canvas.width, canvas.height],
-      box: [box.left, box.top, box.width, box.height],
-      scrolls: document.documentElement.scrollHeight > innerHeight
-        || document.documentElement.scrollWidth > innerWidth,
-      touchAction: style.touchAction,
-      userSelect: style.userSelect || style.webkitUserSelect,
-      loading: getComputedStyle(document.getElementById('loading')).display,
-    };
-  });
-  assert.deepEqual(screen.pixels, [390 * 3, 844 * 3], 'one canvas pixel per device pixel');
-  assert.deepEqual(screen.box, [0, 0, 390, 844], 'the canvas covers the window');
-  assert.equal(screen.scrolls, false);
-  assert.equal(screen.touchAction, 'none');
-  assert.equal(screen.userSelect, 'none');
-  assert.equal(screen.loading, 'none', 'the loading bar is gone once the game draws');
-  const menu = await game.page.evaluate(() => !document.getElementById('canvas')
-    .dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })));
-  assert.equal(menu, true, 'the context menu is refused');
-  await game.page.screenshot({ path: path.join(shots, 'phone.png') });
+  await withGame({ viewport: PHONE }, async (game) => {
+    await game.started();
+    await game.waitForLine(/^info: \[SaveManager\] Save file path: \/data\/save\.json$/);
+    const screen = await game.page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      const style = getComputedStyle(document.body);
+      return {
+        pixels: [canvas.width, canvas.height],
+        box: [box.left, box.top, box.width, box.height],
+        scrolls: document.documentElement.scrollHeight > innerHeight
+          || document.documentElement.scrollWidth > innerWidth,
+        touchAction: style.touchAction,
+        userSelect: style.userSelect || style.webkitUserSelect,
+        loading: getComputedStyle(document.getElementById('loading')).display,
+      };
+    });
+    assert.deepEqual(screen.pixels, [390 * 3, 844 * 3], 'one canvas pixel per device pixel');
+    assert.deepEqual(screen.box, [0, 0, 390, 844], 'the canvas covers the window');
+    assert.equal(screen.scrolls, false);
+    assert.equal(screen.touchAction, 'none');
+    assert.equal(screen.userSelect, 'none');
+    assert.equal(screen.loading, 'none', 'the loading bar is gone once the game draws');
+    const menu = await game.page.evaluate(() => !document.getElementById('canvas')
+      .dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })));
+    assert.equal(menu, true, 'the context menu is refused');
+    await game.page.screenshot({ path: path.join(shots, 'phone.png') });
 
-  // A turned or resized window, at another pixel density: the canvas follows.
-  await game.page.setViewport({ ...PHONE, width: 430, height: 932, deviceScaleFactor: 2 });
-  await waitFrames(game.page, 3);
-  const resized = await game.page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    return [canvas.width, canvas.height];
+    // A turned or resized window, at another pixel density: the canvas follows.
+    await game.page.setViewport({ ...PHONE, width: 430, height: 932, deviceScaleFactor: 2 });
+    await waitFrames(game.page, 3);
+    const resized = await game.page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return [canvas.width, canvas.height];
+    });
+    assert.deepEqual(resized, [430 * 2, 932 * 2]);
   });
-  assert.deepEqual(resized, [430 * 2, 932 * 2]);
-  await game.context.close();
 });
 
 test('a hidden page saves and syncs, and a reload finds the progress', async () => {
-  const game = await freshGame();
-  await game.started();
-  const from = game.lines.length;
-  await hidePage(game.page);
-  await game.waitForLine(/^info: data synced$/, { from });
-  const saved = await readSave(game.page);
-  assert.ok(saved && saved.includes('sound_manager'), `a save was written: ${saved}`);
-  await game.page.reload();
-  await game.started({ from });
-  assert.equal(await readSave(game.page), saved, 'the reloaded page reads the same save');
-  await game.context.close();
+  await withGame({}, async (game) => {
+    await game.started();
+    const from = game.lines.length;
+    await hidePage(game.page);
+    await game.waitForLine(/^info: data synced$/, { from });
+    const saved = await readSave(game.page);
+    assert.ok(saved && saved.includes('sound_manager'), `a save was written: ${saved}`);
+    await game.page.reload();
+    await game.started({ from });
+    assert.equal(await readSave(game.page), saved, 'the reloaded page reads the same save');
+  });
 });
 
 test('a browser without WebGL 2 gets a clear message', async () => {
-  const game = await freshGame((page) => page.evaluateOnNewDocument(() => {
+  const prepare = (page) => page.evaluateOnNewDocument(() => {
     const original = HTMLCanvasElement.prototype.getContext;
     HTMLCanvasElement.prototype.getContext = function getContext(type, ...rest) {
       return type === 'webgl2' ? null : original.call(this, type, ...rest);
     };
-  }));
-  await game.waitForLine(/WebGL 2 is not available/);
-  const problem = await game.page.evaluate(() => ({
-    shown: getComputedStyle(document.getElementById('problem')).display !== 'none',
-    text: document.getElementById('problem').textContent,
-  }));
-  assert.ok(problem.shown);
-  assert.match(problem.text, /WebGL 2/);
-  await game.page.screenshot({ path: path.join(shots, 'no-webgl2.png') });
-  await game.context.close();
+  });
+  await withGame({ prepare }, async (game) => {
+    await game.waitForLine(/WebGL 2 is not available/);
+    const problem = await game.page.evaluate(() => ({
+      shown: getComputedStyle(document.getElementById('problem')).display !== 'none',
+      text: document.getElementById('problem').textContent,
+    }));
+    assert.ok(problem.shown);
+    assert.match(problem.text, /WebGL 2/);
+    await game.page.screenshot({ path: path.join(shots, 'no-webgl2.png') });
+  });
 });
 
 test('a lost WebGL context saves, reloads the page and draws again', async () => {
-  const game = await freshGame();
-  await game.started();
-  const from = game.lines.length;
-  const reloaded = game.page.waitForNavigation();
-  await game.page.evaluate(() => {
-    document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context')
-      .loseContext();
+  await withGame({}, async (game) => {
+    await game.started();
+    const from = game.lines.length;
+    const reloaded = game.page.waitForNavigation();
+    await game.page.evaluate(() => {
+      document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context')
+        .loseContext();
+    });
+    await game.waitForLine(/^info: data synced$/, { from });
+    await reloaded;
+    await game.started({ from });
+    const frames = await framesDuring(game.page, 2000);
+    assert.ok(frames >= 3, `frames after the reload: ${frames}`);
+    assert.ok((await readSave(game.page))?.includes('sound_manager'), 'the save came back');
   });
-  await game.waitForLine(/^info: data synced$/, { from });
-  await reloaded;
-  await game.started({ from });
-  const frames = await framesDuring(game.page, 2000);
-  assert.ok(frames >= 3, `frames after the reload: ${frames}`);
-  assert.ok((await readSave(game.page))?.includes('sound_manager'), 'the save came back');
-  await game.context.close();
 });
 
 test('without IndexedDB the player is told progress will not be kept, and the game plays on', async () => {
-  const game = await freshGame((page) => page.evaluateOnNewDocument(() => {
+  const prepare = (page) => page.evaluateOnNewDocument(() => {
     IDBFactory.prototype.open = function open() {
       throw new DOMException('The user denied permission to access the database.', 'SecurityError');
     };
-  }));
-  await game.waitForLine(/^warning: Browser storage unavailable \(IndexedDB is not available: SecurityError/);
-  await game.started();
-  const notice = await game.page.evaluate(() => ({
-    shown: getComputedStyle(document.getElementById('notice')).display !== 'none',
-    text: document.getElementById('notice').textContent,
-  }));
-  assert.ok(notice.shown);
-  assert.match(notice.text, /progress will not be kept/);
-  const frames = await framesDuring(game.page, 2000);
-  assert.ok(frames >= 3, `frames in memory: ${frames}`);
-  await game.page.screenshot({ path: path.join(shots, 'no-storage.png') });
-  await game.context.close();
+  });
+  await withGame({ prepare }, async (game) => {
+    await game.waitForLine(/^warning: Browser storage unavailable \(IndexedDB is not available: SecurityError/);
+    await game.started();
+    const notice = await game.page.evaluate(() => ({
+      shown: getComputedStyle(document.getElementById('notice')).display !== 'none',
+      text: document.getElementById('notice').textContent,
+    }));
+    assert.ok(notice.shown);
+    assert.match(notice.text, /progress will not be kept/);
+    const frames = await framesDuring(game.page, 2000);
+    assert.ok(frames >= 3, `frames in memory: ${frames}`);
+    await game.page.screenshot({ path: path.join(shots, 'no-storage.png') });
+  });
 });
 
 test('the address carries the run options, and the game\'s refusal shows on the page', async () => {
-  const game = await freshGame(undefined, '?scene=nowhere&seed=3');
-  await game.waitForLine(/No scene named "nowhere"/);
-  const text = await game.page.evaluate(() => document.getElementById('problem').textContent);
-  assert.match(text, /could not start/);
-  assert.match(text, /No scene named "nowhere"/);
-  await game.context.close();
+  await withGame({ query: '?scene=nowhere&seed=3' }, async (game) => {
+    await game.waitForLine(/No scene named "nowhere"/);
+    const text = await game.page.evaluate(() => document.getElementById('problem').textContent);
+    assert.match(text, /could not start/);
+    assert.match(text, /No scene named "nowhere"/);
+  });
 });
 
 test('level 1 by touch: tap to fly, pull back, let go; the flight is logged and its distance kept', async () => {
-  const game = await freshGame(undefined, '?consent=accept&ads=nofill&seed=7');
-  const tapToFly = await layoutPoint(game, 'tap_to_fly');
-  const glider = await layoutPoint(game, 'glider');
-  const touch = game.page.touchscreen;
-  await touch.touchStart(tapToFly.x, tapToFly.y);
-  await waitFrames(game.page, 2);
-  await touch.touchEnd();
-  await waitFrames(game.page, 30);
-  await touch.touchStart(glider.x, glider.y);
-  await waitFrames(game.page, 5);
-  await touch.touchMove(glider.x, 0.75 * PHONE.height);
-  await waitFrames(game.page, 5);
-  await touch.touchMove(glider.x, 0.93 * PHONE.height);
-  await waitFrames(game.page, 5);
-  await touch.touchEnd();
+  await withGame({ query: '?consent=accept&ads=nofill&seed=7' }, async (game) => {
+    const tapToFly = await layoutPoint(game, 'tap_to_fly');
+    const glider = await layoutPoint(game, 'glider');
+    const touch = game.page.touchscreen;
+    await touch.touchStart(tapToFly.x, tapToFly.y);
+    await waitFrames(game.page, 2);
+    await touch.touchEnd();
+    await waitFrames(game.page, 30);
+    await touch.touchStart(glider.x, glider.y);
+    await waitFrames(game.page, 5);
+    await touch.touchMove(glider.x, 0.75 * SCREEN.height);
+    await waitFrames(game.page, 5);
+    await touch.touchMove(glider.x, 0.93 * SCREEN.height);
+    await waitFrames(game.page, 5);
+    await touch.touchEnd();
 
-  const launched = await game.waitForLine(/^info: \[Flight\] launched frame \d+$/);
-  await game.page.screenshot({ path: path.join(shots, 'phone-flight.png') });
-  const crashed = await game.waitForLine(/^info: \[Flight\] (crashed|crossed the finish line) frame/,
-    { from: launched.index });
-  const settled = await game.waitForLine(/^info: \[Flight\] settled at (\d+) m frame/,
-    { from: crashed.index, timeout: 120000 });
-  const distance = Number(settled.line.match(/settled at (\d+) m/)[1]);
-  assert.ok(distance > 0, settled.line);
-  assert.ok(launched.index < crashed.index && crashed.index < settled.index);
-  await game.page.screenshot({ path: path.join(shots, 'phone-summary.png') });
+    const launched = await game.waitForLine(/^info: \[Flight\] launched frame \d+$/);
+    await game.page.screenshot({ path: path.join(shots, 'phone-flight.png') });
+    const crashed = await game.waitForLine(/^info: \[Flight\] (crashed|crossed the finish line) frame/,
+      { from: launched.index });
+    const settled = await game.waitForLine(/^info: \[Flight\] settled at (\d+) m frame/,
+      { from: crashed.index, timeout: 120000 });
+    const distance = Number(settled.line.match(/settled at (\d+) m/)[1]);
+    assert.ok(distance > 0, settled.line);
+    assert.ok(launched.index < crashed.index && crashed.index < settled.index);
+    await game.page.screenshot({ path: path.join(shots, 'phone-summary.png') });
 
-  const from = game.lines.length;
-  await hidePage(game.page);
-  await game.waitForLine(/^info: data synced$/, { from });
-  await game.page.reload();
-  await game.waitForLine(/^info: \[GameStatsManager\] Found save file\.$/, { from });
-  const kept = JSON.parse(await readSave(game.page));
-  assert.equal(kept.game_stats_manager.last_flight_distance, distance, 'the flight is kept');
-  await game.context.close();
+    const from = game.lines.length;
+    await hidePage(game.page);
+    await game.waitForLine(/^info: data synced$/, { from });
+    await game.page.reload();
+    await game.waitForLine(/^info: \[GameStatsManager\] Found save file\.$/, { from });
+    const kept = JSON.parse(await readSave(game.page));
+    assert.equal(kept.game_stats_manager.last_flight_distance, distance, 'the flight is kept');
+  });
 });
 
+
+// The replayed flight's 1100 frames of software WebGL took 117 s with the page alone on 2 cores,
+// and 224 s while a second run of the test shared them: the limit leaves half that again.
+const REPLAY_LIMIT_MS = 360000;
 
 // A seeded script replays the same flight in both builds, to the last bit of every body: the same
 // frames for the launch, the crash and the settling, and the same distance.
@@ -239,14 +251,18 @@ test('an input script replays in the browser as on the desktop', { skip: !deskto
 
   const scripted = await serveSite({ 'launch.txt': LAUNCH_SCRIPT });
   const context = await browser.createBrowserContext();
-  // The desktop's window shape: a script gives window fractions, and a pull of the same fraction
-  // is a longer pull on a taller screen.
-  const game = await openPage(context, DESKTOP_SIZE);
-  await game.page.goto(scripted.url('?consent=accept&seed=7&fixed-dt=1&input-script=launch.txt'));
-  await game.waitForLine(/^info: \[Flight\] settled at (\d+) m frame/, { timeout: 180000 });
-  const web = game.lines.filter((line) => line.startsWith('info: [Flight] '));
-  await context.close();
-  await scripted.close();
+  let web;
+  try {
+    // The desktop's window shape: a script gives window fractions, and a pull of the same fraction
+    // is a longer pull on a taller screen.
+    const game = await openPage(context, DESKTOP_SIZE);
+    await game.page.goto(scripted.url('?consent=accept&seed=7&fixed-dt=1&input-script=launch.txt'));
+    await game.waitForLine(/^info: \[Flight\] settled at (\d+) m frame/, { timeout: REPLAY_LIMIT_MS });
+    web = game.lines.filter((line) => line.startsWith('info: [Flight] '));
+  } finally {
+    await context.close();
+    await scripted.close();
+  }
 
   const distance = (lines) => Number(lines.at(-1).match(/settled at (\d+) m/)[1]);
   console.log(`# replayed distance: desktop ${distance(desktop)} m, browser ${distance(web)} m`);
@@ -263,18 +279,23 @@ test('remote configuration comes over HTTPS through the browser, and a failing e
     '/config.json': [200, JSON.stringify({ fly_speed: '1.5', coins: 3 })],
     '/broken': [500, '{}'],
   });
-  // A server whose certificate the browser was not told to trust.
-  const stranger = await serveHttps(makeCertificate(), { '/config.json': [200, '{}'] });
-  const trusting = await launchBrowser([`--ignore-certificate-errors-spki-list=${trusted.spkiHash}`]);
+  let stranger;
+  let trusting;
   const fetchWith = async (address) => {
     const context = await trusting.createBrowserContext();
-    const game = await openPage(context, PHONE);
-    await game.page.goto(site.url(`?consent=accept&remote-config=${encodeURIComponent(address)}`));
-    const { line } = await game.waitForLine(/\[RemoteConfig\] (Remote configuration activated|Fetch failed)/);
-    await context.close();
-    return line;
+    try {
+      const game = await openPage(context, SCREEN);
+      await game.page.goto(site.url(`?consent=accept&remote-config=${encodeURIComponent(address)}`));
+      const { line } = await game.waitForLine(/\[RemoteConfig\] (Remote configuration activated|Fetch failed)/);
+      return line;
+    } finally {
+      await context.close();
+    }
   };
   try {
+    // A server whose certificate the browser was not told to trust.
+    stranger = await serveHttps(makeCertificate(), { '/config.json': [200, '{}'] });
+    trusting = await launchBrowser([`--ignore-certificate-errors-spki-list=${trusted.spkiHash}`]);
     assert.match(await fetchWith(config.url('/config.json')), /activated with 2 values/);
     const got = config.requests.find((request) => request.url === '/config.json');
     assert.equal(got.method, 'GET');
@@ -283,8 +304,8 @@ test('remote configuration comes over HTTPS through the browser, and a failing e
     assert.match(await fetchWith(stranger.url('/config.json')), /Fetch failed for unknown reason: the request failed/);
     assert.equal(stranger.requests.length, 0, 'nothing was asked of the untrusted server');
   } finally {
-    await trusting.close();
+    await trusting?.close();
+    await stranger?.close();
     await config.close();
-    await stranger.close();
   }
 });

@@ -13,11 +13,11 @@ namespace loftwing::engine {
 namespace {
 
 // Preferences are a handful of flags and counters; anything past this is refused unread.
-constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = std::size_t{1024} * 1024;
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path dataFolder)
+Preferences::Preferences(const std::filesystem::path& dataFolder)
     : path_(dataFolder.empty() ? std::filesystem::path() : dataFolder / kFileName) {
   Load();
 }

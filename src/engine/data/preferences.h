@@ -15,7 +15,7 @@ class Preferences {
  public:
   static constexpr const char* kFileName = "preferences.json";
 
-  explicit Preferences(std::filesystem::path dataFolder);
+  explicit Preferences(const std::filesystem::path& dataFolder);
 
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0.0f) const;

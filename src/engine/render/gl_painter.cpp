@@ -230,7 +230,8 @@ void GlPainter::Flush() {
       gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
       gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas_.dirtyFirst(), GlyphAtlas::kSize,
                         atlas_.dirtyLast() - atlas_.dirtyFirst(), GL_RED, GL_UNSIGNED_BYTE,
-                        atlas_.pixels().data() + atlas_.dirtyFirst() * GlyphAtlas::kSize);
+                        atlas_.pixels().data() +
+                            static_cast<std::ptrdiff_t>(atlas_.dirtyFirst()) * GlyphAtlas::kSize);
       atlas_.MarkUploaded();
       atlasUploads_.count += 1;
       atlasUploads_.time += std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -42,8 +42,9 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, int glyph, int pixelS
     entry.x = shelfX_;
     entry.y = shelfY_;
     for (int row = 0; row < entry.height; ++row) {
-      std::copy_n(scratch_.coverage.begin() + row * entry.width, entry.width,
-                  pixels_.begin() + (entry.y + row) * kSize + entry.x);
+      std::copy_n(scratch_.coverage.begin() + static_cast<std::ptrdiff_t>(row) * entry.width,
+                  entry.width,
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(entry.y + row) * kSize + entry.x);
     }
     shelfX_ += entry.width + 1;
     shelfHeight_ = std::max(shelfHeight_, entry.height);

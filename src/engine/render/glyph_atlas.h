@@ -48,7 +48,7 @@ class GlyphAtlas {
   };
 
   std::unordered_map<Key, Entry, KeyHash> entries_;
-  std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kSize * kSize, 0);
+  std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(std::size_t{kSize} * kSize, 0);
   GlyphBitmap scratch_;
   int shelfX_ = 1;
   int shelfY_ = 1;

@@ -5,7 +5,7 @@
 
 namespace loftwing::engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) {
   for (const Keyframe& key : keys)
     AddKey(key);
 }

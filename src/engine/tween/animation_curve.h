@@ -19,7 +19,7 @@ struct Keyframe {
 class AnimationCurve {
  public:
   AnimationCurve() = default;
-  explicit AnimationCurve(std::vector<Keyframe> keys);
+  explicit AnimationCurve(const std::vector<Keyframe>& keys);
 
   // A straight line between two keys, and an S-curve with flat ends between two keys.
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);

@@ -43,7 +43,7 @@ const std::vector<RichTextRun>& Text::Runs() {
     return runs_;
   fit_.reset();
   // Assigned in place, as are the runs: a label counting up every frame keeps its storage.
-  RunSource& source = parsedFrom_ ? *parsedFrom_ : parsedFrom_.emplace();
+  RunSource& source = parsedFrom_ ? *parsedFrom_ : parsedFrom_.emplace(RunSource{});
   source.text = text;
   source.color = color;
   source.fontSize = fontSize;

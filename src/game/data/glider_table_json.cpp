@@ -147,7 +147,7 @@ std::string WriteGliderTable(const Levels& levels) {
   return nlohmann::ordered_json{{kTableKey, std::move(array)}}.dump(2) + "\n";
 }
 
-engine::Result<Levels> ReadGliderTable(std::string_view text, std::string source) {
+engine::Result<Levels> ReadGliderTable(std::string_view text, const std::string& source) {
   engine::Result<Levels> levels = engine::ReadJson(text, source, [](const JsonReader& root) {
     return readLevels(root.RequiredArray(kTableKey, 0, kMaxLevels));
   });

@@ -27,6 +27,6 @@ engine::Status ValidateGliderTable(const std::vector<LevelGliderData>& levels);
 std::string WriteGliderTable(const std::vector<LevelGliderData>& levels);
 // Reads and checks a packaged table; the reason names `source` and the key.
 engine::Result<std::vector<LevelGliderData>> ReadGliderTable(std::string_view text,
-                                                             std::string source);
+                                                             const std::string& source);
 
 }  // namespace loftwing::game

@@ -5,7 +5,8 @@
 namespace loftwing::game {
 
 void PostToMainThread(engine::Ref<engine::Component> owner, std::function<void()> action) {
-  InvokeOnMainThread::Action([action = std::move(action)](std::any) { action(); }, {}, owner);
+  InvokeOnMainThread::Action([action = std::move(action)](const std::any&) { action(); }, {},
+                             owner);
 }
 
 }  // namespace loftwing::game

@@ -138,7 +138,7 @@ TEST_F(HttpClientTest, RefusesWhatIsNotASecureTrustedServer) {
 TEST_F(HttpClientTest, RequestsCompleteOnAnotherThreadAndClosingTheClientEndsThem) {
   std::promise<std::thread::id> answered;
   auto client = std::make_unique<DesktopHttpClient>();
-  client->Get(Request("/ok"), [&answered](HttpResult result) {
+  client->Get(Request("/ok"), [&answered](const HttpResult& result) {
     EXPECT_TRUE(result);
     answered.set_value(std::this_thread::get_id());
   });
@@ -150,7 +150,7 @@ TEST_F(HttpClientTest, RequestsCompleteOnAnotherThreadAndClosingTheClientEndsThe
     HttpRequest slow = Request("/");
     slow.url = url;
     slow.deadline = std::chrono::seconds(30);
-    client->Get(slow, [&ended](HttpResult result) {
+    client->Get(slow, [&ended](const HttpResult& result) {
       EXPECT_FALSE(result);
       ++ended;
     });

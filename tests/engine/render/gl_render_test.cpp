@@ -15,7 +15,15 @@
 #include "engine/render/render_system.h"
 #include "support/headless_test.h"
 
+// g++ names AddressSanitizer builds by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define LOFTWING_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LOFTWING_ASAN 1
+#endif
+#endif
+#if defined(LOFTWING_ASAN)
 #include <sanitizer/lsan_interface.h>
 // The GL driver keeps allocations of its own for the life of the process; they are not ours.
 #define LOFTWING_IGNORE_DRIVER_LEAKS_BEGIN() __lsan_disable()

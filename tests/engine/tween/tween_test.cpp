@@ -27,7 +27,7 @@ class TweenTest : public HeadlessTest {
   engine::GameObject& object(const char* name = "o") { return runtime().CreateObject(name); }
   void Frames(int count) { RunFrames(count, kStep); }
   // Appends "name@frame" to the notes when called.
-  std::function<void()> Note(std::string name) {
+  std::function<void()> Note(const std::string& name) {
     return [this, name] {
       notes_.push_back(name + "@" + std::to_string(runtime().time().frameCount()));
     };

@@ -20,12 +20,12 @@ class Recorder final : public engine::Component,
                        public engine::IEndDragHandler {
  public:
   std::vector<std::string> events;
-  void OnPointerDown(const PointerEventData&) override { events.push_back("down"); }
-  void OnPointerUp(const PointerEventData&) override { events.push_back("up"); }
-  void OnPointerClick(const PointerEventData&) override { events.push_back("click"); }
-  void OnBeginDrag(const PointerEventData&) override { events.push_back("begin"); }
-  void OnDrag(const PointerEventData&) override { events.push_back("drag"); }
-  void OnEndDrag(const PointerEventData&) override { events.push_back("end"); }
+  void OnPointerDown(const PointerEventData&) override { events.emplace_back("down"); }
+  void OnPointerUp(const PointerEventData&) override { events.emplace_back("up"); }
+  void OnPointerClick(const PointerEventData&) override { events.emplace_back("click"); }
+  void OnBeginDrag(const PointerEventData&) override { events.emplace_back("begin"); }
+  void OnDrag(const PointerEventData&) override { events.emplace_back("drag"); }
+  void OnEndDrag(const PointerEventData&) override { events.emplace_back("end"); }
 };
 
 class EventSystemTest : public UiTest {
@@ -42,7 +42,7 @@ class EventSystemTest : public UiTest {
     engine::RectTransform& label = Box("label", front_.transform(), {0, 0}, {100, 50});
     label.gameObject().AddComponent<engine::Text>().text = "Go";
   }
-  void Count(engine::Image& image, std::string name) {
+  void Count(engine::Image& image, const std::string& name) {
     image.gameObject().AddComponent<engine::Button>().onClick.AddListener(
         [this, name] { clicks_.push_back(name); });
   }

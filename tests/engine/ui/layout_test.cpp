@@ -194,7 +194,7 @@ TEST_F(UiTest, ALabelIsShapedAgainOnlyWhenWhatItShowsChanges) {
          label.SetAnchoredPosition({50, 0});
        },
        false,
-       [this](const Command& c) {
+       [](const Command& c) {
          return c.rect.min == Screen({-100, -50});
        }},
   };

@@ -55,6 +55,9 @@ TEST_F(GliderDesignTest, TheShippedGliderHasEveryPartTheLevelsCanOpen) {
 
 TEST(GliderDesignParseTest, BadDesignsAreRefusedWithTheKeyAndWhatWasExpected) {
   const std::string body = R"({"part": "Body", "pieces": [{}]})";
+  // A long name ending in two-byte characters (built apart: g++ 12 at -O2 and above warns, wrongly,
+  // about out-of-bounds copies when a literal is prepended to a temporary string).
+  const std::string longName = std::string(39, 'x') + "\xC3\xA9\xC3\xA9";
   const struct {
     std::string design;
     std::string reason;
@@ -89,8 +92,7 @@ TEST(GliderDesignParseTest, BadDesignsAreRefusedWithTheKeyAndWhatWasExpected) {
        "parts[0].pieces[0].color: expected a colour \"#RRGGBB\", got \"#+12345\""},
       {R"({"parts": [)" + body + "," + body + "]}", "parts[1].part: part Body is listed twice"},
       // Found by fuzzing: quoting a long name cut inside a two-byte character threw.
-      {R"({"parts": [{"part": "Body", "pieces": [{"shape": ")" + std::string(39, 'x') +
-           "\xC3\xA9\xC3\xA9\"}]}]}",
+      {R"({"parts": [{"part": "Body", "pieces": [{"shape": ")" + longName + R"("}]}]})",
        "parts[0].pieces[0].shape: expected one of \"box\""},
   };
   for (const auto& c : cases) {

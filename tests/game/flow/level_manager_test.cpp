@@ -38,7 +38,7 @@ class LevelManagerTest : public HeadlessTest {
  protected:
   // Writes a level list of `count` databases, the tutorial ones given by number.
   std::filesystem::path WriteLevels(int count, std::vector<int> tutorials = {}) {
-    const std::filesystem::path root = dataFolder() / ("assets" + std::to_string(count));
+    std::filesystem::path root = dataFolder() / ("assets" + std::to_string(count));
     std::filesystem::create_directories(root / "LevelData");
     std::ofstream(root / "LevelData" / "LevelList.json")
         << "{\"levelCount\": " << count << ", \"levelNames\": []}";

@@ -39,15 +39,16 @@ TEST_F(MainThreadQueueTest, OtherThreadsNeverWaitOnARunningAction) {
   // The action waits for a worker that itself queues work: holding the queue's lock while running
   // actions would deadlock here.
   InvokeOnMainThread::Action(
-      [&ran](std::any) {
-        std::thread worker([&ran] { InvokeOnMainThread::Action([&ran](std::any) { ++ran; }, {}); });
+      [&ran](const std::any&) {
+        std::thread worker(
+            [&ran] { InvokeOnMainThread::Action([&ran](const std::any&) { ++ran; }, {}); });
         worker.join();
         ++ran;
       },
       {});
   std::thread producer([&ran] {
     for (int i = 0; i < 100; ++i)
-      InvokeOnMainThread::Action([&ran](std::any) { ++ran; }, {});
+      InvokeOnMainThread::Action([&ran](const std::any&) { ++ran; }, {});
   });
   producer.join();
   RunFrames(1);

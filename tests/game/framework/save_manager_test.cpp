@@ -54,7 +54,8 @@ class Section : public engine::Component, public game::ISaveable {
 class SaveManagerTest : public HeadlessTest {
  protected:
   // Starts a game scene with the store and the given sections, in this registration order.
-  void StartGame(std::vector<std::pair<std::string, Json>> sections, bool saveOnQuit = true) {
+  void StartGame(const std::vector<std::pair<std::string, Json>>& sections,
+                 bool saveOnQuit = true) {
     runtime().scenes().Register("Game", [sections, saveOnQuit](engine::Scene& scene) {
       scene.CreateObject("SaveManager").AddComponent<SaveManager>().saveOnQuit = saveOnQuit;
       for (const auto& [id, start] : sections) {
@@ -146,7 +147,7 @@ TEST_F(SaveManagerTest, AnUnusableFileIsMovedAsideUnreadAndCountsAsNoFile) {
     std::function<void(const std::filesystem::path&)> make;
     const char* reason;
   };
-  const auto text = [](std::string contents) {
+  const auto text = [](const std::string& contents) {
     return [contents](const std::filesystem::path& file) { std::ofstream(file) << contents; };
   };
   const Case cases[] = {

@@ -95,7 +95,8 @@ TEST_F(GliderImportTest, ABadInputIsReportedAndThePreviousTableIsKept) {
   json shortStage = ValidData();
   shortStage[1]["parts"][1] = Stage(2, "TopWing", 4);
   json noFirstStage = ValidData();
-  noFirstStage[1]["parts"] = {Stage(2, "TopWing")};
+  // An array of one (a braced list of one element is a copy of it under clang).
+  noFirstStage[1]["parts"] = json::array({Stage(2, "TopWing")});
   json twice = ValidData();
   twice[1]["levelIndex"] = 1;
   json noMass = ValidData();

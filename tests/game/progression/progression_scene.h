@@ -34,7 +34,7 @@ inline std::vector<game::PowerupModel> ShippedPowerups() {
 
 class ProgressionTest : public HeadlessTest {
  protected:
-  void StartGame(std::vector<game::PowerupModel> models = ShippedPowerups()) {
+  void StartGame(const std::vector<game::PowerupModel>& models = ShippedPowerups()) {
     runtime().scenes().Register("Game", [models](engine::Scene& scene) {
       scene.CreateObject("SaveManager").AddComponent<game::SaveManager>();
       scene.CreateObject("EventManager").AddComponent<game::EventManager>();

@@ -86,6 +86,7 @@ void EventManager::StopListening(const std::string& eventName, const EventHandle
   if (last == list.rend())
     return;
   // Kept alive here: removing it drops the list's reference.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::shared_ptr<EventRegistration> stopped = *last;
   stopped->active = false;
   bus->Remove(eventName, *stopped);

@@ -28,7 +28,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
  public:
   static constexpr const char* kFileName = "save.json";
   // A real save is a few kilobytes; anything past this is refused unread.
-  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{4} * 1024 * 1024;
   // The top-level key of the file's format version, and the version this game writes.
   static constexpr const char* kFormatVersionKey = "format_version";
   static constexpr int kFormatVersion = 1;

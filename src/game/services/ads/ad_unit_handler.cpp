@@ -76,7 +76,7 @@ void AdUnitHandler::HandleImpressionDataReady(const ImpressionData& record) {
   OnAdRevenuePaid.Invoke(record);
 }
 
-RewardedAdUnitHandler::RewardedAdUnitHandler(std::string adUnitId, MediationSdk& sdk)
+RewardedAdUnitHandler::RewardedAdUnitHandler(const std::string& adUnitId, MediationSdk& sdk)
     : AdUnitHandler(adUnitId, "RewardedAdUnitHandler", sdk, sdk.CreateRewardedAd(adUnitId)) {
   ad().OnAdRewarded.AddListener(
       [this](const AdInfo& info, const AdReward& reward) { OnAdRewarded(info, reward); });
@@ -88,7 +88,7 @@ void RewardedAdUnitHandler::OnAdRewarded(const AdInfo& /*info*/, const AdReward&
   OnRewardAdGranted.Invoke();
 }
 
-InterstitialAdUnitHandler::InterstitialAdUnitHandler(std::string adUnitId, MediationSdk& sdk)
+InterstitialAdUnitHandler::InterstitialAdUnitHandler(const std::string& adUnitId, MediationSdk& sdk)
     : AdUnitHandler(adUnitId, "InterstitialAdUnitHandler", sdk,
                     sdk.CreateInterstitialAd(adUnitId)) {}
 

@@ -61,7 +61,7 @@ class AdUnitHandler {
 
 class RewardedAdUnitHandler final : public AdUnitHandler {
  public:
-  RewardedAdUnitHandler(std::string adUnitId, MediationSdk& sdk);
+  RewardedAdUnitHandler(const std::string& adUnitId, MediationSdk& sdk);
 
   engine::UiEvent<> OnRewardAdClosed;
   engine::UiEvent<> OnRewardAdGranted;
@@ -79,7 +79,7 @@ class RewardedAdUnitHandler final : public AdUnitHandler {
 
 class InterstitialAdUnitHandler final : public AdUnitHandler {
  public:
-  InterstitialAdUnitHandler(std::string adUnitId, MediationSdk& sdk);
+  InterstitialAdUnitHandler(const std::string& adUnitId, MediationSdk& sdk);
 
   engine::UiEvent<> OnInterstitialAdClosed;
   engine::UiEvent<> OnInterstitialAdFailedToLoad;

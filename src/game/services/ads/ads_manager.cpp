@@ -1,6 +1,7 @@
 #include "game/services/ads/ads_manager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -86,7 +87,7 @@ void AdsManager::DoInitializeAds() {
 }
 
 void AdsManager::ShowRewardedAd(const std::string& adPlacementName, Callback onClosed,
-                                Callback onGranted, Callback onFail) {
+                                Callback onGranted, const Callback& onFail) {
   AdsNetworkHandler* handler = _networkHandler.get();
   if (!_rewardedAdsEnabled) {
     engine::Log::Info(
@@ -104,8 +105,9 @@ void AdsManager::ShowRewardedAd(const std::string& adPlacementName, Callback onC
                                            {"name", adPlacementName}});
     }
     rewardedShowPending_ = true;
-    handler->ShowRewardedAd(adPlacementName, EndsShow(&AdsManager::rewardedShowPending_, onClosed),
-                            EndsShow(&AdsManager::rewardedShowPending_, onGranted),
+    handler->ShowRewardedAd(adPlacementName,
+                            EndsShow(&AdsManager::rewardedShowPending_, std::move(onClosed)),
+                            EndsShow(&AdsManager::rewardedShowPending_, std::move(onGranted)),
                             EndsShow(&AdsManager::rewardedShowPending_, onFail));
     return;
   } else {
@@ -130,7 +132,7 @@ bool AdsManager::IsRewardedAdReady() const {
 }
 
 void AdsManager::ShowInterstitialAd(const std::string& adPlacementName, Callback onClosed,
-                                    Callback onFail) {
+                                    const Callback& onFail) {
   AdsNetworkHandler* handler = _networkHandler.get();
   if (!_interstitialsEnabled) {
     engine::Log::Info(
@@ -147,9 +149,9 @@ void AdsManager::ShowInterstitialAd(const std::string& adPlacementName, Callback
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
       analytics->SendEvent("ad_interstitial", AnalyticsManager::Parameters{});
     interstitialShowPending_ = true;
-    handler->ShowInterstitialAd(adPlacementName,
-                                EndsShow(&AdsManager::interstitialShowPending_, onClosed),
-                                EndsShow(&AdsManager::interstitialShowPending_, onFail));
+    handler->ShowInterstitialAd(
+        adPlacementName, EndsShow(&AdsManager::interstitialShowPending_, std::move(onClosed)),
+        EndsShow(&AdsManager::interstitialShowPending_, onFail));
     return;
   } else {
     engine::Log::Warning(

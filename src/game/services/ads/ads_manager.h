@@ -45,9 +45,10 @@ class AdsManager : public SingletonComponent<AdsManager> {
 
   void DoInitializeAds();
   void ShowRewardedAd(const std::string& adPlacementName, Callback onClosed, Callback onGranted,
-                      Callback onFail);
+                      const Callback& onFail);
   bool IsRewardedAdReady() const;
-  void ShowInterstitialAd(const std::string& adPlacementName, Callback onClosed, Callback onFail);
+  void ShowInterstitialAd(const std::string& adPlacementName, Callback onClosed,
+                          const Callback& onFail);
   bool IsInterstitialAdReady() const;
   void SetAdsRemoved(bool removed);
   void UpdateTheConsent();

@@ -34,8 +34,9 @@ bool EndsCleanly(int fd, off_t size) {
 
 }  // namespace
 
-LocalAnalyticsSink::LocalAnalyticsSink(std::filesystem::path dataFolder, Clock secondsSinceStart)
-    : path_(std::move(dataFolder) / kFileName), secondsSinceStart_(std::move(secondsSinceStart)) {}
+LocalAnalyticsSink::LocalAnalyticsSink(const std::filesystem::path& dataFolder,
+                                       Clock secondsSinceStart)
+    : path_(dataFolder / kFileName), secondsSinceStart_(std::move(secondsSinceStart)) {}
 
 void LocalAnalyticsSink::SetAnalyticsCollectionEnabled(bool enabled) {
   collecting_ = enabled;

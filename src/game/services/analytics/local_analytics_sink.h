@@ -23,7 +23,7 @@ class LocalAnalyticsSink final : public EventAnalyticsSdk, public ProgressionAna
   using Clock = std::function<double()>;
 
   // `secondsSinceStart` stamps each line.
-  LocalAnalyticsSink(std::filesystem::path dataFolder, Clock secondsSinceStart);
+  LocalAnalyticsSink(const std::filesystem::path& dataFolder, Clock secondsSinceStart);
 
   void SetAnalyticsCollectionEnabled(bool enabled) override;
   void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;

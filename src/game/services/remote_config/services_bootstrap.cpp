@@ -40,7 +40,7 @@ void ServicesBootstrap::HandleDependencyStatus(DependencyStatus status) {
   onServicesInitialized_.Invoke();
 }
 
-void ServicesReadyWait::Start(std::function<void()> ready) {
+void ServicesReadyWait::Start(const std::function<void()>& ready) {
   if (!listener_.connected())
     listener_ = ServicesBootstrap::OnServicesInitialized().Connect(ready);
   if (ServicesBootstrap::ServicesReady())

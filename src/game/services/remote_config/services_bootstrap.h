@@ -40,7 +40,7 @@ class ServicesReadyWait {
  public:
   ServicesReadyWait() = default;
 
-  void Start(std::function<void()> ready);
+  void Start(const std::function<void()>& ready);
   void Stop() { listener_.Reset(); }
 
  private:

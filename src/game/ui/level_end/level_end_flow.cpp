@@ -49,7 +49,7 @@ float FlightSeconds() {
                             : kMargin;
 }
 
-void AfterInterstitial(int levelNumber, std::function<void()> next) {
+void AfterInterstitial(int levelNumber, const std::function<void()>& next) {
   if (!AutoInterstitialController::Exists()) {
     next();
     return;

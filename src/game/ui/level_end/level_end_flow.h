@@ -31,7 +31,7 @@ void FlyCoinsToCounter(const engine::Transform& from, const CoinContainer* count
 // How long a popup waits after starting a flight before it hides: the flight and a little more.
 float FlightSeconds();
 // Tries the automatic interstitial for `levelNumber`, then runs `next` (at once without one).
-void AfterInterstitial(int levelNumber, std::function<void()> next);
+void AfterInterstitial(int levelNumber, const std::function<void()>& next);
 // The "challenge" event with its one parameter `outcome` = "NULL".
 void SendChallengeEvent(int levelNumber, const std::string& outcome);
 

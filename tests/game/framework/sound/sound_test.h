@@ -69,6 +69,7 @@ class SoundTest : public HeadlessTest {
   // Ids of the sounds in a list of the manager, in order.
   static std::vector<std::string> Ids(const std::vector<game::PlayingSound>& list) {
     std::vector<std::string> ids;
+    ids.reserve(list.size());
     for (const game::PlayingSound& sound : list)
       ids.push_back(sound.soundInfo.id);
     return ids;

@@ -66,6 +66,7 @@ TEST_F(ObjectPoolTest, AnEmptyPoolMakesItsFirstCopyOnRequestAndReusesItAfterward
 TEST_F(ObjectPoolTest, TheEarliestMadeFreeCopyIsHandedOutFirstAndThePoolNeverShrinks) {
   ObjectPool pool("Bubble", 3, *container, Behaviour::ActiveState);
   std::vector<engine::GameObject*> taken;
+  taken.reserve(3);
   for (int i = 0; i < 3; ++i)
     taken.push_back(pool.GetObject());
   ObjectPool::ReturnObjectToPool(*taken[2]);

@@ -110,10 +110,10 @@ TEST_F(PopupTest, RegisteredPopupsRestHiddenUntilShownThenFadeAndScaleIn) {
 TEST_F(PopupTest, ShowingAnOpenPopupIsRefusedButReplacesItsCallback) {
   Listen();
   std::vector<std::string> calls;
-  manager->Show("settings", {}, [&](bool, const PopupData&) { calls.push_back("first"); });
+  manager->Show("settings", {}, [&](bool, const PopupData&) { calls.emplace_back("first"); });
   Quarters(1);
-  EXPECT_FALSE(settings->Show({}, [&](bool, const PopupData&) { calls.push_back("second"); }));
-  manager->Show("settings", {}, [&](bool, const PopupData&) { calls.push_back("third"); });
+  EXPECT_FALSE(settings->Show({}, [&](bool, const PopupData&) { calls.emplace_back("second"); }));
+  manager->Show("settings", {}, [&](bool, const PopupData&) { calls.emplace_back("third"); });
   EXPECT_EQ(manager->activePopups().size(), 1u);
   EXPECT_THAT(bus.seen, ElementsAre("+settings"));
   EXPECT_EQ(settings->shownWith.size(), 1u);
