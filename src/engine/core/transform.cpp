@@ -50,8 +50,10 @@ glm::vec3 EulerFromQuat(const glm::quat& rotation) {
 Transform::~Transform() {
   LW_ASSERT(watcher_ == nullptr, "a watched transform must be let go before it is destroyed");
   DetachFromParent();
-  for (Transform* child : children_)
+  for (Transform* child : children_) {
     child->parent_ = nullptr;
+    child->DropCachedWorld();
+  }
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
@@ -82,7 +84,11 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+  if ((cachedWorld_ & kWorldRotation) == 0) {
+    worldRotation_ = parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    cachedWorld_ |= kWorldRotation;
+  }
+  return worldRotation_;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -123,12 +129,36 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
+const glm::mat4& Transform::WorldMatrix() const {
+  if ((cachedWorld_ & kWorldMatrix) == 0) {
+    worldMatrix_ = parent_ != nullptr ? parent_->WorldMatrix() * localMatrix() : localMatrix();
+    cachedWorld_ |= kWorldMatrix;
+  }
+  return worldMatrix_;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-  return parent_ != nullptr ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+  return WorldMatrix();
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+  if ((cachedWorld_ & kWorldInverse) == 0) {
+    worldInverse_ = glm::inverse(WorldMatrix());
+    cachedWorld_ |= kWorldInverse;
+  }
+  return worldInverse_;
+}
+
+void Transform::DropCachedWorld() const {
+  cachedWorld_ = 0;
+  for (const Transform* child : children_) {
+    if (child->cachedWorld_ != 0)
+      child->DropCachedWorld();
+  }
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(point, 1.0f));
+  return glm::vec3(WorldMatrix() * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
@@ -208,6 +238,14 @@ bool Transform::StepShare(float& share) const {
   return true;
 }
 
+bool Transform::DrawnAtPose() const {
+  for (const Transform* t = this; t != nullptr; t = t->parent_) {
+    if (t->stepMotion_.stepTime != kNoStep)
+      return false;
+  }
+  return true;
+}
+
 glm::vec3 Transform::renderedPosition() const {
   if (float share = 0.0f; StepShare(share))
     return glm::mix(stepMotion_.fromPosition, position(), share);
@@ -219,7 +257,9 @@ glm::vec3 Transform::renderedPosition() const {
 glm::quat Transform::renderedRotation() const {
   if (float share = 0.0f; StepShare(share))
     return glm::slerp(stepMotion_.fromRotation, rotation(), share);
-  return parent_ != nullptr ? parent_->renderedRotation() * localRotation_ : localRotation_;
+  if (parent_ == nullptr || parent_->DrawnAtPose())
+    return rotation();
+  return parent_->renderedRotation() * localRotation_;
 }
 
 glm::mat4 Transform::renderedLocalToWorldMatrix() const {
@@ -231,9 +271,11 @@ glm::mat4 Transform::renderedLocalToWorldMatrix() const {
     };
     const glm::mat4 drawn = pose(glm::mix(stepMotion_.fromPosition, position(), share),
                                  glm::slerp(stepMotion_.fromRotation, rotation(), share));
-    return drawn * glm::inverse(pose(position(), rotation())) * localToWorldMatrix();
+    return drawn * glm::inverse(pose(position(), rotation())) * WorldMatrix();
   }
-  return parent_ != nullptr ? parent_->renderedLocalToWorldMatrix() * localMatrix() : localMatrix();
+  if (parent_ == nullptr || parent_->DrawnAtPose())
+    return WorldMatrix();
+  return parent_->renderedLocalToWorldMatrix() * localMatrix();
 }
 
 void Transform::DetachFromParent() {

@@ -47,7 +47,7 @@ class Transform {
 
   glm::mat4 localMatrix() const;
   glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::mat4 worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& point) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
   glm::vec3 TransformDirection(const glm::vec3& direction) const { return rotation() * direction; }
@@ -110,6 +110,8 @@ class Transform {
  protected:
   void MarkChanged() {
     ++changeCount_;
+    if (cachedWorld_ != 0)
+      DropCachedWorld();
     if (watchedBelow_ != 0)
       NotifyWatchersBelow();
   }
@@ -123,6 +125,16 @@ class Transform {
     double stepTime = kNoStep;
     std::uint32_t changeCount = 0;
   };
+
+  // The world values worked out on a first read, kept until this transform or one above it changes
+  // or changes parent. A transform keeps some only while its parent keeps some (working them out
+  // reads the parent's), so dropping them down the tree stops at a subtree that keeps none.
+  enum CachedWorld : std::uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4 };
+  const glm::mat4& WorldMatrix() const;
+  // Drops the world values of this transform and of everything below it.
+  void DropCachedWorld() const;
+  // Whether every transform from this one up is drawn at its pose, whatever the frame's time.
+  bool DrawnAtPose() const;
 
   void DetachFromParent();
   void NotifyWatchersBelow() const;
@@ -142,6 +154,10 @@ class Transform {
   std::uint32_t watchTag_ = 0;
   std::uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, itself included
   StepMotion stepMotion_;
+  mutable std::uint8_t cachedWorld_ = 0;
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::mat4 worldMatrix_{1.0f};
+  mutable glm::mat4 worldInverse_{1.0f};
 };
 
 // Euler conversions of the engine's convention, also used by physics and cameras.
