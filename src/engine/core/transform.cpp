@@ -226,6 +226,12 @@ void Transform::CountWatched(std::int64_t delta) {
 void Transform::SetStepMotion(const glm::vec3& fromPosition, const glm::quat& fromRotation,
                               double stepTime) {
   stepMotion_ = {fromPosition, fromRotation, stepTime, changeCount_};
+  DropCachedWorld();
+}
+
+void Transform::ClearStepMotion() {
+  stepMotion_.stepTime = kNoStep;
+  DropCachedWorld();
 }
 
 bool Transform::StepShare(float& share) const {
@@ -263,6 +269,24 @@ glm::quat Transform::renderedRotation() const {
 }
 
 glm::mat4 Transform::renderedLocalToWorldMatrix() const {
+  if (DrawnAtPose())
+    return WorldMatrix();
+  // Below a body drawn between its steps, the matrix holds all frame long and is read for every
+  // mesh hanging there.
+  const Time& time = gameObject().runtime().time();
+  const double fixedTime = time.fixedTime();
+  const float share = time.fixedStepProgress();
+  if ((cachedWorld_ & kRenderedMatrix) == 0 || renderedAt_ != fixedTime ||
+      renderedShare_ != share) {
+    renderedMatrix_ = DrawnMatrix();
+    renderedAt_ = fixedTime;
+    renderedShare_ = share;
+    cachedWorld_ |= kRenderedMatrix;
+  }
+  return renderedMatrix_;
+}
+
+glm::mat4 Transform::DrawnMatrix() const {
   if (float share = 0.0f; StepShare(share)) {
     // The drawn pose differs from the physics one by a rigid move; scale and shear stay as they
     // are.

@@ -105,7 +105,7 @@ class Transform {
   // The physics world, right after writing a step's pose: the world pose before that step and the
   // fixed time of the step. It holds until the transform changes otherwise or a later step runs.
   void SetStepMotion(const glm::vec3& fromPosition, const glm::quat& fromRotation, double stepTime);
-  void ClearStepMotion() { stepMotion_.stepTime = kNoStep; }
+  void ClearStepMotion();
 
  protected:
   void MarkChanged() {
@@ -129,12 +129,18 @@ class Transform {
   // The world values worked out on a first read, kept until this transform or one above it changes
   // or changes parent. A transform keeps some only while its parent keeps some (working them out
   // reads the parent's), so dropping them down the tree stops at a subtree that keeps none.
-  enum CachedWorld : std::uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4 };
+  enum CachedWorld : std::uint8_t {
+    kWorldMatrix = 1,
+    kWorldInverse = 2,
+    kWorldRotation = 4,
+    kRenderedMatrix = 8,  // for the frame time in renderedAt_
+  };
   const glm::mat4& WorldMatrix() const;
   // Drops the world values of this transform and of everything below it.
   void DropCachedWorld() const;
   // Whether every transform from this one up is drawn at its pose, whatever the frame's time.
   bool DrawnAtPose() const;
+  glm::mat4 DrawnMatrix() const;
 
   void DetachFromParent();
   void NotifyWatchersBelow() const;
@@ -158,6 +164,9 @@ class Transform {
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::mat4 worldMatrix_{1.0f};
   mutable glm::mat4 worldInverse_{1.0f};
+  mutable glm::mat4 renderedMatrix_{1.0f};
+  mutable double renderedAt_ = 0.0;  // the fixed time of the frame that renderedMatrix_ is for
+  mutable float renderedShare_ = 0.0f;
 };
 
 // Euler conversions of the engine's convention, also used by physics and cameras.
