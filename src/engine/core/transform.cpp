@@ -150,11 +150,11 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 void Transform::DropCachedWorld() const {
+  if (cachedWorld_ == 0)
+    return;
   cachedWorld_ = 0;
-  for (const Transform* child : children_) {
-    if (child->cachedWorld_ != 0)
-      child->DropCachedWorld();
-  }
+  for (const Transform* child : children_)
+    child->DropCachedWorld();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {

@@ -110,8 +110,7 @@ class Transform {
  protected:
   void MarkChanged() {
     ++changeCount_;
-    if (cachedWorld_ != 0)
-      DropCachedWorld();
+    DropCachedWorld();
     if (watchedBelow_ != 0)
       NotifyWatchersBelow();
   }
