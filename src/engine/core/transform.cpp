@@ -85,10 +85,10 @@ glm::vec3 Transform::position() const {
 
 glm::quat Transform::rotation() const {
   if ((cachedWorld_ & kWorldRotation) == 0) {
-    worldRotation_ = parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    world().rotation = parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
     cachedWorld_ |= kWorldRotation;
   }
-  return worldRotation_;
+  return world_->rotation;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -129,12 +129,18 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
+Transform::CachedWorldValues& Transform::world() const {
+  if (world_ == nullptr)
+    world_ = std::make_unique<CachedWorldValues>();
+  return *world_;
+}
+
 const glm::mat4& Transform::WorldMatrix() const {
   if ((cachedWorld_ & kWorldMatrix) == 0) {
-    worldMatrix_ = parent_ != nullptr ? parent_->WorldMatrix() * localMatrix() : localMatrix();
+    world().matrix = parent_ != nullptr ? parent_->WorldMatrix() * localMatrix() : localMatrix();
     cachedWorld_ |= kWorldMatrix;
   }
-  return worldMatrix_;
+  return world_->matrix;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -143,10 +149,10 @@ glm::mat4 Transform::localToWorldMatrix() const {
 
 glm::mat4 Transform::worldToLocalMatrix() const {
   if ((cachedWorld_ & kWorldInverse) == 0) {
-    worldInverse_ = glm::inverse(WorldMatrix());
+    world().inverse = glm::inverse(WorldMatrix());
     cachedWorld_ |= kWorldInverse;
   }
-  return worldInverse_;
+  return world_->inverse;
 }
 
 void Transform::DropCachedWorld() const {
@@ -276,14 +282,15 @@ glm::mat4 Transform::renderedLocalToWorldMatrix() const {
   const Time& time = gameObject().runtime().time();
   const double fixedTime = time.fixedTime();
   const float share = time.fixedStepProgress();
-  if ((cachedWorld_ & kRenderedMatrix) == 0 || renderedAt_ != fixedTime ||
-      renderedShare_ != share) {
-    renderedMatrix_ = DrawnMatrix();
-    renderedAt_ = fixedTime;
-    renderedShare_ = share;
+  CachedWorldValues& kept = world();
+  if ((cachedWorld_ & kRenderedMatrix) == 0 || kept.renderedAt != fixedTime ||
+      kept.renderedShare != share) {
+    kept.rendered = DrawnMatrix();
+    kept.renderedAt = fixedTime;
+    kept.renderedShare = share;
     cachedWorld_ |= kRenderedMatrix;
   }
-  return renderedMatrix_;
+  return kept.rendered;
 }
 
 glm::mat4 Transform::DrawnMatrix() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -110,7 +111,8 @@ class Transform {
  protected:
   void MarkChanged() {
     ++changeCount_;
-    DropCachedWorld();
+    if (cachedWorld_ != 0)
+      DropCachedWorld();
     if (watchedBelow_ != 0)
       NotifyWatchersBelow();
   }
@@ -132,8 +134,19 @@ class Transform {
     kWorldMatrix = 1,
     kWorldInverse = 2,
     kWorldRotation = 4,
-    kRenderedMatrix = 8,  // for the frame time in renderedAt_
+    kRenderedMatrix = 8,  // for the frame time in renderedAt
   };
+  // Apart from the transform, made on the first read: most UI transforms never need one, and the
+  // hot fields of a transform stay close together.
+  struct CachedWorldValues {
+    glm::mat4 matrix{1.0f};
+    glm::mat4 inverse{1.0f};
+    glm::mat4 rendered{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    double renderedAt = 0.0;  // the fixed time of the frame that `rendered` is for
+    float renderedShare = 0.0f;
+  };
+  CachedWorldValues& world() const;
   const glm::mat4& WorldMatrix() const;
   // Drops the world values of this transform and of everything below it.
   void DropCachedWorld() const;
@@ -155,17 +168,12 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint32_t changeCount_ = 0;
+  mutable std::uint8_t cachedWorld_ = 0;
   Watcher* watcher_ = nullptr;
   std::uint32_t watchTag_ = 0;
   std::uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, itself included
   StepMotion stepMotion_;
-  mutable std::uint8_t cachedWorld_ = 0;
-  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  mutable glm::mat4 worldMatrix_{1.0f};
-  mutable glm::mat4 worldInverse_{1.0f};
-  mutable glm::mat4 renderedMatrix_{1.0f};
-  mutable double renderedAt_ = 0.0;  // the fixed time of the frame that renderedMatrix_ is for
-  mutable float renderedShare_ = 0.0f;
+  mutable std::unique_ptr<CachedWorldValues> world_;
 };
 
 // Euler conversions of the engine's convention, also used by physics and cameras.
