@@ -50,8 +50,10 @@ glm::vec3 EulerFromQuat(const glm::quat& rotation) {
 Transform::~Transform() {
   LW_ASSERT(watcher_ == nullptr, "a watched transform must be let go before it is destroyed");
   DetachFromParent();
-  for (Transform* child : children_)
+  for (Transform* child : children_) {
     child->parent_ = nullptr;
+    child->DropCachedWorld();
+  }
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
@@ -82,7 +84,11 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+  if ((cachedWorld_ & kWorldRotation) == 0) {
+    world().rotation = parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    cachedWorld_ |= kWorldRotation;
+  }
+  return world_->rotation;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -123,12 +129,42 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
+Transform::CachedWorldValues& Transform::world() const {
+  if (world_ == nullptr)
+    world_ = std::make_unique<CachedWorldValues>();
+  return *world_;
+}
+
+const glm::mat4& Transform::WorldMatrix() const {
+  if ((cachedWorld_ & kWorldMatrix) == 0) {
+    world().matrix = parent_ != nullptr ? parent_->WorldMatrix() * localMatrix() : localMatrix();
+    cachedWorld_ |= kWorldMatrix;
+  }
+  return world_->matrix;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-  return parent_ != nullptr ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+  return WorldMatrix();
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+  if ((cachedWorld_ & kWorldInverse) == 0) {
+    world().inverse = glm::inverse(WorldMatrix());
+    cachedWorld_ |= kWorldInverse;
+  }
+  return world_->inverse;
+}
+
+void Transform::DropCachedWorld() const {
+  if (cachedWorld_ == 0)
+    return;
+  cachedWorld_ = 0;
+  for (const Transform* child : children_)
+    child->DropCachedWorld();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(point, 1.0f));
+  return glm::vec3(WorldMatrix() * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
@@ -196,6 +232,12 @@ void Transform::CountWatched(std::int64_t delta) {
 void Transform::SetStepMotion(const glm::vec3& fromPosition, const glm::quat& fromRotation,
                               double stepTime) {
   stepMotion_ = {fromPosition, fromRotation, stepTime, changeCount_};
+  DropCachedWorld();
+}
+
+void Transform::ClearStepMotion() {
+  stepMotion_.stepTime = kNoStep;
+  DropCachedWorld();
 }
 
 bool Transform::StepShare(float& share) const {
@@ -205,6 +247,14 @@ bool Transform::StepShare(float& share) const {
   if (stepMotion_.stepTime != time.fixedTime())
     return false;
   share = time.fixedStepProgress();
+  return true;
+}
+
+bool Transform::DrawnAtPose() const {
+  for (const Transform* t = this; t != nullptr; t = t->parent_) {
+    if (t->stepMotion_.stepTime != kNoStep)
+      return false;
+  }
   return true;
 }
 
@@ -219,10 +269,31 @@ glm::vec3 Transform::renderedPosition() const {
 glm::quat Transform::renderedRotation() const {
   if (float share = 0.0f; StepShare(share))
     return glm::slerp(stepMotion_.fromRotation, rotation(), share);
-  return parent_ != nullptr ? parent_->renderedRotation() * localRotation_ : localRotation_;
+  if (parent_ == nullptr || parent_->DrawnAtPose())
+    return rotation();
+  return parent_->renderedRotation() * localRotation_;
 }
 
 glm::mat4 Transform::renderedLocalToWorldMatrix() const {
+  if (DrawnAtPose())
+    return WorldMatrix();
+  // Below a body drawn between its steps, the matrix holds all frame long and is read for every
+  // mesh hanging there.
+  const Time& time = gameObject().runtime().time();
+  const double fixedTime = time.fixedTime();
+  const float share = time.fixedStepProgress();
+  CachedWorldValues& kept = world();
+  if ((cachedWorld_ & kRenderedMatrix) == 0 || kept.renderedAt != fixedTime ||
+      kept.renderedShare != share) {
+    kept.rendered = DrawnMatrix();
+    kept.renderedAt = fixedTime;
+    kept.renderedShare = share;
+    cachedWorld_ |= kRenderedMatrix;
+  }
+  return kept.rendered;
+}
+
+glm::mat4 Transform::DrawnMatrix() const {
   if (float share = 0.0f; StepShare(share)) {
     // The drawn pose differs from the physics one by a rigid move; scale and shear stay as they
     // are.
@@ -231,9 +302,11 @@ glm::mat4 Transform::renderedLocalToWorldMatrix() const {
     };
     const glm::mat4 drawn = pose(glm::mix(stepMotion_.fromPosition, position(), share),
                                  glm::slerp(stepMotion_.fromRotation, rotation(), share));
-    return drawn * glm::inverse(pose(position(), rotation())) * localToWorldMatrix();
+    return drawn * glm::inverse(pose(position(), rotation())) * WorldMatrix();
   }
-  return parent_ != nullptr ? parent_->renderedLocalToWorldMatrix() * localMatrix() : localMatrix();
+  if (parent_ == nullptr || parent_->DrawnAtPose())
+    return WorldMatrix();
+  return parent_->renderedLocalToWorldMatrix() * localMatrix();
 }
 
 void Transform::DetachFromParent() {

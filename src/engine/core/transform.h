@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -47,7 +48,7 @@ class Transform {
 
   glm::mat4 localMatrix() const;
   glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::mat4 worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& point) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
   glm::vec3 TransformDirection(const glm::vec3& direction) const { return rotation() * direction; }
@@ -105,11 +106,13 @@ class Transform {
   // The physics world, right after writing a step's pose: the world pose before that step and the
   // fixed time of the step. It holds until the transform changes otherwise or a later step runs.
   void SetStepMotion(const glm::vec3& fromPosition, const glm::quat& fromRotation, double stepTime);
-  void ClearStepMotion() { stepMotion_.stepTime = kNoStep; }
+  void ClearStepMotion();
 
  protected:
   void MarkChanged() {
     ++changeCount_;
+    if (cachedWorld_ != 0)
+      DropCachedWorld();
     if (watchedBelow_ != 0)
       NotifyWatchersBelow();
   }
@@ -123,6 +126,33 @@ class Transform {
     double stepTime = kNoStep;
     std::uint32_t changeCount = 0;
   };
+
+  // The world values worked out on a first read, kept until this transform or one above it changes
+  // or changes parent. A transform keeps some only while its parent keeps some (working them out
+  // reads the parent's), so dropping them down the tree stops at a subtree that keeps none.
+  enum CachedWorld : std::uint8_t {
+    kWorldMatrix = 1,
+    kWorldInverse = 2,
+    kWorldRotation = 4,
+    kRenderedMatrix = 8,  // for the frame time in renderedAt
+  };
+  // Apart from the transform, made on the first read: most UI transforms never need one, and the
+  // hot fields of a transform stay close together.
+  struct CachedWorldValues {
+    glm::mat4 matrix{1.0f};
+    glm::mat4 inverse{1.0f};
+    glm::mat4 rendered{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    double renderedAt = 0.0;  // the fixed time of the frame that `rendered` is for
+    float renderedShare = 0.0f;
+  };
+  CachedWorldValues& world() const;
+  const glm::mat4& WorldMatrix() const;
+  // Drops the world values of this transform and of everything below it.
+  void DropCachedWorld() const;
+  // Whether every transform from this one up is drawn at its pose, whatever the frame's time.
+  bool DrawnAtPose() const;
+  glm::mat4 DrawnMatrix() const;
 
   void DetachFromParent();
   void NotifyWatchersBelow() const;
@@ -138,10 +168,12 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint32_t changeCount_ = 0;
+  mutable std::uint8_t cachedWorld_ = 0;
   Watcher* watcher_ = nullptr;
   std::uint32_t watchTag_ = 0;
   std::uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, itself included
   StepMotion stepMotion_;
+  mutable std::unique_ptr<CachedWorldValues> world_;
 };
 
 // Euler conversions of the engine's convention, also used by physics and cameras.
