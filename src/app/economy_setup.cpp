@@ -21,11 +21,6 @@ constexpr int kSpinnerMinutes = 24 * 60;
 // A new player's place on the leaderboard.
 constexpr int kStartingLeaderboardRank = 600;
 
-template <class Manager>
-Manager& AddManager(engine::Scene& scene, const char* name) {
-  return scene.CreateObject(name).AddComponent<Manager>();
-}
-
 }  // namespace
 
 Economy AddEconomy(engine::Scene& scene) {

@@ -4,10 +4,12 @@
 // timer registry with the "heart" and "spinner" timers, and the hearts; and the screen canvases
 // they draw on.
 
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
 namespace loftwing::engine {
 class Canvas;
 class Runtime;
-class Scene;
 }  // namespace loftwing::engine
 
 namespace loftwing::game {
@@ -25,6 +27,12 @@ struct Economy {
   game::GameManager* gameManager = nullptr;
   game::HeartManager* hearts = nullptr;
 };
+
+// A manager on an object of its own, named as scripts and logs know it.
+template <class Manager>
+Manager& AddManager(engine::Scene& scene, const char* name) {
+  return scene.CreateObject(name).AddComponent<Manager>();
+}
 
 Economy AddEconomy(engine::Scene& scene);
 // A screen canvas scaled from the reference resolution.

@@ -84,11 +84,6 @@ game::PowerupModel Powerup(std::string title, game::PowerupType type, game::Cont
   return model;
 }
 
-template <class Manager>
-Manager& AddManager(Scene& scene, const char* name) {
-  return scene.CreateObject(name).AddComponent<Manager>();
-}
-
 // The sky-blue loading screen with the level number, shown while a level is being built; it takes
 // every touch while it shows.
 void BuildLoadingOverlay(Scene& scene) {

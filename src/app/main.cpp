@@ -43,7 +43,7 @@ loftwing::engine::Result<loftwing::engine::InputScript> readInputScript(
     const std::filesystem::path& path) {
   using loftwing::engine::InputScript;
   using loftwing::engine::Result;
-  constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+  constexpr std::size_t kMaxScriptBytes = std::size_t{16} * 1024 * 1024;
   // The checked read: a pipe or a folder given by mistake is refused instead of blocking the
   // start or playing as an empty script.
   Result<std::string> text = loftwing::engine::ReadTextFile(path, kMaxScriptBytes);

@@ -61,7 +61,7 @@ Material Flat(Color color) {
 }
 
 template <class Manager>
-Manager& AddManager(Scene& scene, const char* name) {
+Manager& AddSceneManager(Scene& scene, const char* name) {
   auto& manager = scene.CreateObject(name).AddComponent<Manager>();
   manager.dontDestroyOnLoad = false;
   return manager;
@@ -289,14 +289,14 @@ void BuildMechanics(Scene& scene) {
   Runtime& runtime = scene.runtime();
   // The registry first, for the controllers to register with; then the stage, which hands each
   // press to the aim or the path before they read it.
-  RegisterTexts(AddManager<game::TextRegistry>(scene, "TextRegistry"));
+  RegisterTexts(AddSceneManager<game::TextRegistry>(scene, "TextRegistry"));
   auto& stage = scene.CreateObject("MechanicsStage").AddComponent<MechanicsStage>();
-  auto& levels = AddManager<game::LevelManager>(scene, "LevelManager");
+  auto& levels = AddSceneManager<game::LevelManager>(scene, "LevelManager");
   levels.gameController =
       &scene.CreateObject("LevelController").AddComponent<MechanicsLevelController>();
-  AddManager<game::GameManager>(scene, "GameManager");
-  auto& picker = AddManager<game::ItemColorPickManager>(scene, "ItemColorPickManager");
-  auto& targets = AddManager<game::ItemTargetManager>(scene, "ItemTargetManager");
+  AddSceneManager<game::GameManager>(scene, "GameManager");
+  auto& picker = AddSceneManager<game::ItemColorPickManager>(scene, "ItemColorPickManager");
+  auto& targets = AddSceneManager<game::ItemTargetManager>(scene, "ItemTargetManager");
   ConfigureLevels(picker, targets, game::LevelManager::CountLevelDatabaseFiles());
   auto& tester = scene.CreateObject("ItemTargetTest").AddComponent<game::ItemTargetTest>();
   tester.targetManager = &targets;

@@ -84,7 +84,8 @@ TEST_F(BootSceneTest, EveryFirstSceneIsRegisteredAndListedByHelpAndTheReadme) {
     SCOPED_TRACE(scene);
     EXPECT_TRUE(runtime().scenes().IsRegistered(scene));
     EXPECT_NE(readmeScenes.find(std::string(" ") + scene), std::string::npos);
-    listed += (listed.empty() ? "{" : ",") + std::string(scene);
+    listed += listed.empty() ? '{' : ',';
+    listed += scene;
   }
   EXPECT_NE(help.find(listed + "}"), std::string::npos) << help;
 }

@@ -31,7 +31,7 @@ struct HttpRequest {
   std::chrono::milliseconds connectTimeout{5000};
   std::chrono::milliseconds deadline{15000};
   // A longer body fails the request: what the game fetches is a few kilobytes.
-  std::size_t maxBodyBytes = 1024 * 1024;
+  std::size_t maxBodyBytes = std::size_t{1024} * 1024;
   // The certificates to trust, as a PEM file; the system's when empty.
   std::filesystem::path caFile;
 };

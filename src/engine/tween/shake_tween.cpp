@@ -63,7 +63,7 @@ ShakeTween::ShakeTween(const ShakeSettings& settings, std::uint64_t seed, Offset
         settings.fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(swings) : 1.0f;
     waypoints_.push_back(direction * glm::abs(settings.strength) * envelope);
   }
-  waypoints_.push_back(glm::vec3(0.0f));
+  waypoints_.emplace_back(0.0f);
 }
 
 void ShakeTween::Render(float easedFraction) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "engine/data/number_format.h"
@@ -160,7 +161,7 @@ std::string RichTextForConsole(std::string_view text, bool terminal) {
       shown += "38;2";
       for (int channel = 0; channel < 3; ++channel) {
         shown += ';';
-        shown += std::to_string(static_cast<int>(run.color[channel] * 255.0f + 0.5f));
+        shown += std::to_string(std::lround(run.color[channel] * 255.0f));
       }
     }
     shown += 'm';

@@ -14,7 +14,7 @@ using engine::ShakeSettings;
 using engine::ShakeTween;
 namespace tweens = engine::tweens;
 
-constexpr float kStep = 0.0625f;
+constexpr float kShakeTweenStep = 0.0625f;
 
 class ShakeTweenTest : public HeadlessTest {};
 
@@ -25,12 +25,12 @@ TEST_F(ShakeTweenTest, SwingsWithinTheStrengthAndEndsOnTheStartValue) {
   tweens::ShakeScale(button, settings);
   float largest = 0.0f;
   for (int frame = 0; frame < 15; ++frame) {
-    RunFrames(1, kStep);
+    RunFrames(1, kShakeTweenStep);
     largest = std::max(largest, glm::length(button.localScale() - glm::vec3(2.0f)));
   }
   EXPECT_GT(largest, 0.02f);
   EXPECT_LE(largest, 0.1f * 1.0001f);
-  RunFrames(2, kStep);
+  RunFrames(2, kShakeTweenStep);
   EXPECT_EQ(button.localScale(), glm::vec3(2.0f));
   EXPECT_EQ(engine::TweenManager::Of(runtime()).activeCount(), 0u);
 }
@@ -61,7 +61,7 @@ TEST_F(ShakeTweenTest, AnOffsetShakeFeedsItsReceiverAndTheSameSeedRepeats) {
   std::vector<glm::vec3> offsets;
   tweens::Shake(runtime(), {.duration = 0.5f, .strength = glm::vec3(1.0f), .vibrato = 4},
                 [&](const glm::vec3& offset) { offsets.push_back(offset); });
-  RunFrames(10, kStep);
+  RunFrames(10, kShakeTweenStep);
   ASSERT_FALSE(offsets.empty());
   EXPECT_EQ(offsets.back(), glm::vec3(0.0f));
   EXPECT_NE(offsets[offsets.size() / 2], glm::vec3(0.0f));

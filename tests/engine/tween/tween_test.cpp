@@ -19,13 +19,13 @@ using engine::TweenManager;
 namespace tweens = engine::tweens;
 
 // Binary-exact frame time, so sums of frames land exactly on tween boundaries.
-constexpr float kStep = 0.0625f;
+constexpr float kTweenStep = 0.0625f;
 
 class TweenTest : public HeadlessTest {
  protected:
   TweenManager& manager() { return TweenManager::Of(runtime()); }
   engine::GameObject& object(const char* name = "o") { return runtime().CreateObject(name); }
-  void Frames(int count) { RunFrames(count, kStep); }
+  void Frames(int count) { RunFrames(count, kTweenStep); }
   // Appends "name@frame" to the notes when called.
   std::function<void()> Note(const std::string& name) {
     return [this, name] {

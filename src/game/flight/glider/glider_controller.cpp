@@ -30,7 +30,7 @@
 namespace loftwing::game {
 namespace {
 
-constexpr const char* kTag = "GliderController";
+constexpr const char* kGliderControllerTag = "GliderController";
 using Gameplay = GameConstants::GAMEPLAY_EVENTS;
 
 #ifdef NDEBUG
@@ -120,7 +120,7 @@ void GliderController::Launch(float strength) {
 
 void GliderController::TakeOff(float takeOffSpeed) {
   if (!CanTakeOff()) {
-    Logger::LogWarning(kTag, "Take-off ignored: the glider has already flown");
+    Logger::LogWarning(kGliderControllerTag, "Take-off ignored: the glider has already flown");
     return;
   }
   GliderFlyingSystem* flight = gliderFlyingSystem.get();
@@ -192,7 +192,7 @@ void GliderController::UpdateGliderStats(int currLevelIndex, int localLevel) {
   GliderEvolveManager* manager = evolve();
   const GliderPartItemSO* item = manager != nullptr ? manager->GetCurrPartSO() : nullptr;
   if (item == nullptr) {
-    Logger::LogWarning(kTag,
+    Logger::LogWarning(kGliderControllerTag,
                        "[UpdateGliderStats] Could not find current GliderPartItemSO for "
                        "level " +
                            std::to_string(currLevelIndex) + ", localLevel " +
@@ -207,9 +207,10 @@ void GliderController::UpdateGliderStats(int currLevelIndex, int localLevel) {
   if (const GliderPartProgression* stage = manager->GetPartProgression(currLevelIndex, partIndex)) {
     TryOpenPart(stage->gliderPartName);
   } else {
-    Logger::LogWarning(kTag, "[UpdateGliderStats] Could not find progression for partIndex " +
-                                 std::to_string(partIndex) + " in level " +
-                                 std::to_string(currLevelIndex));
+    Logger::LogWarning(kGliderControllerTag,
+                       "[UpdateGliderStats] Could not find progression for partIndex " +
+                           std::to_string(partIndex) + " in level " +
+                           std::to_string(currLevelIndex));
   }
 }
 
@@ -217,7 +218,7 @@ void GliderController::InitGliderPowerup() {
   PowerupManager* powerups = PowerupManager::Instance();
   PowerupModel* model = powerups != nullptr ? powerups->GetModel(PowerupType::Glider) : nullptr;
   if (model == nullptr) {
-    Logger::LogWarning(kTag, "Glider PowerupModel not found.");
+    Logger::LogWarning(kGliderControllerTag, "Glider PowerupModel not found.");
     return;
   }
   const int level = CurrentLevelIndex() + 1;
@@ -228,17 +229,17 @@ void GliderController::InitGliderPowerup() {
 void GliderController::InitLevelProgress() {
   GliderPart* body = GetBodyPart();
   if (body == nullptr) {
-    Logger::LogError(kTag, "Glider body part not found.");
+    Logger::LogError(kGliderControllerTag, "Glider body part not found.");
     return;
   }
   LevelScreen* screen = levelScreen_.get();
   if (screen == nullptr) {
-    Logger::LogError(kTag, "LevelScreen is not assigned.");
+    Logger::LogError(kGliderControllerTag, "LevelScreen is not assigned.");
     return;
   }
   FinishLine* finish = screen->finishLine();
   if (finish == nullptr) {
-    Logger::LogError(kTag, "FinishLine is not assigned.");
+    Logger::LogError(kGliderControllerTag, "FinishLine is not assigned.");
     return;
   }
   startPoint_ = body->transform().position();
@@ -406,7 +407,8 @@ void GliderController::CheckCourseBounds() {
   const GliderPart* body = GetBodyPart();
   if (area == nullptr || body == nullptr || area->InCourse(body->transform().position()))
     return;
-  Logger::LogWarning(kTag, "The glider left the course; the flight ends where it is");
+  Logger::LogWarning(kGliderControllerTag,
+                     "The glider left the course; the flight ends where it is");
   gliderFlyingSystem->Crashed();
   if (engine::Rigidbody* root = flightBody_.get())
     root->setIsKinematic(true);
@@ -442,7 +444,8 @@ engine::Routine GliderController::SettleWait() {
     const bool lost = area != nullptr && !area->InCourse(settling->transform().position());
     if (still >= kSettleTime || waited >= kSettleTimeout || lost) {
       if (!resting)
-        Logger::LogWarning(kTag, "The crashed glider did not come to rest; the flight ends here");
+        Logger::LogWarning(kGliderControllerTag,
+                           "The crashed glider did not come to rest; the flight ends here");
       RecordSettled();
       co_return;
     }

@@ -13,7 +13,7 @@
 namespace loftwing::game {
 namespace {
 
-constexpr const char* kTag = "PlayerSettings";
+constexpr const char* kPlayerSettingsTag = "PlayerSettings";
 
 std::string Shown(float value) {
   char text[32];
@@ -23,14 +23,15 @@ std::string Shown(float value) {
 
 float CheckedSensitivity(float stored) {
   if (!std::isfinite(stored)) {
-    Logger::LogWarning(kTag, "The stored control sensitivity is not a number; using 1");
+    Logger::LogWarning(kPlayerSettingsTag,
+                       "The stored control sensitivity is not a number; using 1");
     return 1.0f;
   }
   const float kept =
       std::clamp(stored, PlayerSettings::kMinSensitivity, PlayerSettings::kMaxSensitivity);
   if (kept != stored) {
-    Logger::LogWarning(kTag, "The stored control sensitivity " + Shown(stored) +
-                                 " is out of range; using " + Shown(kept));
+    Logger::LogWarning(kPlayerSettingsTag, "The stored control sensitivity " + Shown(stored) +
+                                               " is out of range; using " + Shown(kept));
   }
   return kept;
 }

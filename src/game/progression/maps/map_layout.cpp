@@ -8,7 +8,7 @@
 namespace loftwing::game {
 namespace {
 
-constexpr const char* kTag = "Maps";
+constexpr const char* kMapLayoutTag = "Maps";
 
 }  // namespace
 
@@ -60,7 +60,7 @@ engine::Result<WorldStripLayout> WorldStripLayout::Create(int groupSize, int com
 
 int CompletedLevels() {
   if (!LevelManager::Exists()) {
-    Logger::LogWarning(kTag, "No level manager: the maps show no level completed");
+    Logger::LogWarning(kMapLayoutTag, "No level manager: the maps show no level completed");
     return 0;
   }
   return LevelManager::Instance()->totalLevelIndex;
@@ -68,7 +68,7 @@ int CompletedLevels() {
 
 void StartNextLevel() {
   if (!LevelManager::Exists()) {
-    Logger::LogWarning(kTag, "No level manager to start the next level");
+    Logger::LogWarning(kMapLayoutTag, "No level manager to start the next level");
     return;
   }
   LevelManager::Instance()->LevelNextClicked(false);

@@ -12,7 +12,7 @@
 namespace loftwing::game {
 namespace {
 
-constexpr const char* kTag = "LocalAnalyticsSink";
+constexpr const char* kLocalAnalyticsSinkTag = "LocalAnalyticsSink";
 
 const char* StatusName(ProgressionStatus status) {
   switch (status) {
@@ -108,7 +108,7 @@ void LocalAnalyticsSink::Stop(const std::string& why) {
   // Said once: a full disk would otherwise repeat it at every event.
   failed_ = true;
   file_.reset();
-  Logger::LogError(kTag, why + "; analytics events are not kept from now on");
+  Logger::LogError(kLocalAnalyticsSinkTag, why + "; analytics events are not kept from now on");
 }
 
 void LocalAnalyticsSink::Append(const char* sink, const std::string& name,

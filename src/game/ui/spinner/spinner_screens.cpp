@@ -50,6 +50,7 @@ constexpr std::array<engine::Color, 4> kSliceColors{palette::kPrimary, palette::
 // pointer, reaching halfway to its neighbours.
 std::vector<WheelFace::Slice> FaceSlices(const std::vector<SpinnerPrizeModel>& prizes) {
   std::vector<float> centres;
+  centres.reserve(prizes.size());
   for (const SpinnerPrizeModel& prize : prizes)
     centres.push_back(static_cast<float>(prize.angle));
   std::vector<float> sorted = centres;

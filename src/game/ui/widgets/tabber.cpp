@@ -10,7 +10,7 @@
 namespace loftwing::game {
 namespace {
 
-constexpr const char* kTag = "Tabber";
+constexpr const char* kTabberTag = "Tabber";
 
 }  // namespace
 
@@ -19,8 +19,8 @@ void Tabber::Start() {
   started_ = true;
   if (tabberPanels.panels.empty()) {
     refused_ = true;
-    Logger::LogError(kTag, "Tabber on " + gameObject().name() +
-                               " has no panels: add panels or a panel parent with children.");
+    Logger::LogError(kTabberTag, "Tabber on " + gameObject().name() +
+                                     " has no panels: add panels or a panel parent with children.");
     return;
   }
   engine::Ref<Tabber> self(this);
@@ -45,7 +45,7 @@ void Tabber::CollectFromParents() {
       if (auto* button = child->gameObject().GetComponent<engine::Button>()) {
         tabberPanels.tabs.emplace_back(button);
       } else {
-        Logger::LogError(kTag, "Children of tabParent must have a Button component.");
+        Logger::LogError(kTabberTag, "Children of tabParent must have a Button component.");
       }
     }
   }
@@ -155,7 +155,7 @@ void Tabber::Deactivate(int index, const std::string& how) {
 
 void Tabber::DebugLog(const std::string& message) const {
   if (debugMode)
-    Logger::Log(kTag, message);
+    Logger::Log(kTabberTag, message);
 }
 
 }  // namespace loftwing::game

@@ -119,8 +119,10 @@ TEST_F(SplashControllerTest, TheConsentManagerReleasesTheLoaderOnceItsStartUpIsD
         runtime().CreateObject("GdprConsentManager").AddComponent<game::GdprConsentManager>();
     consent.consentSdk = std::make_unique<NotRequiredConsentSdk>();
   }
-  RunFrames(2 + 85 + 125);
+  RunFrames(2);
+  // Read before the game scene comes in: the splash goes with its scene.
   EXPECT_TRUE(splash.StartTheLoading);
+  RunFrames(85 + 125);
   EXPECT_TRUE(GameSceneIn());
 }
 
