@@ -67,9 +67,9 @@ void GameSessionTest::StartGame() {
   runtime().scenes().LoadScene(app::kBootSceneName);
   RunFrames(1);
   events = &EventLog::Attach(runtime(), FlightEventNames());
-  for (int frame = 0; frame < 1200 && !LastLayout(); ++frame)
-    RunFrames(1);
-  ASSERT_TRUE(LastLayout()) << "the level never reported its layout";
+  // The game opens on the home screen: its play button sets the level up.
+  ASSERT_TRUE(TapButton("btnPlay", 20.0f)) << "the home screen never showed its play button";
+  ASSERT_TRUE(RunUntilLayout(gameStartLine_)) << "the level never reported its layout";
 }
 
 bool GameSessionTest::RunUntilLayout(std::size_t since) {

@@ -48,7 +48,8 @@ class GameSessionTest : public HeadlessTest {
   // Level 1 and 2 on a course whose finish line lies `finishZ` metres along (the only levels of
   // the runs started from now on); level 2 pays kLevelTwoReward.
   void UseShortCourse(float finishZ);
-  // Starts the game and runs until the current level reports its layout.
+  // Starts the game, taps the home screen's play button and runs until the current level reports
+  // its layout.
   void StartGame();
   // Runs until a level reports its layout after log line `since`; false after a few seconds.
   bool RunUntilLayout(std::size_t since);
