@@ -38,6 +38,7 @@
 #include "game/progression/hearts/heart_popup.h"
 #include "game/progression/powerup_manager.h"
 #include "game/progression/powerup_ui/powerup_debug.h"
+#include "game/progression/powerup_ui/powerup_ui_controller.h"
 #include "game/progression/rewards/reward_manager.h"
 #include "game/progression/spinner/spinner_button.h"
 #include "game/progression/spinner/spinner_manager.h"
@@ -204,10 +205,11 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   game::EndGameCanvas& endGame = game::BuildEndGamePanel(bars.transform());
   if (tour != nullptr)
     tour->endGame = &endGame;
-  game::BuildPowerupBar(bars.transform());
+  game::PowerupUIController& powerupBar = game::BuildPowerupBar(bars.transform());
   game::TopBar topBar = game::BuildTopBar(bars.transform(), economy.hearts);
   AddRewards(scene, *topBar.coins);
-  const HomeScreen home = BuildHomeScreen(scene, *topBar.coins, BuildLevelBar(bars.transform()));
+  const HomeScreen home = BuildHomeScreen(
+      scene, {topBar.coins, BuildLevelBar(bars.transform()), &powerupBar, &endGame});
   engine::Canvas& popupCanvas = ScreenCanvas(runtime, "Popups", kPopupCanvasOrder);
   ScenePopups popups = BuildPopups(popupCanvas.transform(), *topBar.coins, settings, tour);
   AddManager<game::PopupManager>(scene, "PopupManager").popupInfos = std::move(popups.infos);

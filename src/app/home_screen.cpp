@@ -23,10 +23,12 @@
 #include "game/framework/ui_animation/layout_lines.h"
 #include "game/progression/challenges/challenge_controller.h"
 #include "game/progression/leaderboard/leaderboard_controller.h"
+#include "game/progression/powerup_ui/powerup_ui_controller.h"
 #include "game/progression/spinner/spinner_button.h"
 #include "game/ui/feature_progress/feature_progress_ui.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/leaderboard/leaderboard_page.h"
+#include "game/ui/level_end/end_game_canvas.h"
 #include "game/ui/menu/action_menu.h"
 #include "game/ui/menu/bottombar_button.h"
 #include "game/ui/menu/btn_play.h"
@@ -249,8 +251,7 @@ std::vector<game::SettingsContainer*> BuildLevelBar(engine::Transform& bars) {
   return {&caption, &settings};
 }
 
-HomeScreen BuildHomeScreen(engine::Scene& scene, game::CoinContainer& coins,
-                           const std::vector<game::SettingsContainer*>& levelBars) {
+HomeScreen BuildHomeScreen(engine::Scene& scene, const HomeBars& levelPieces) {
   engine::Runtime& runtime = scene.runtime();
   engine::Canvas& canvas = ScreenCanvas(runtime, "Home", kHomeCanvasOrder);
   // Bound to whichever camera is current, never to one of a level screen that is gone.
@@ -262,7 +263,7 @@ HomeScreen BuildHomeScreen(engine::Scene& scene, game::CoinContainer& coins,
   const Pages pages = BuildPages(home);
   auto& ui = canvas.gameObject().AddComponent<game::MenuSystemUIController>();
   ui.scrollSnap = pages.view;
-  ui.coinContainer = &coins;
+  ui.coinContainer = levelPieces.coins;
   ui.selectedColor = palette::kPrimary;
 
   // The leaderboard page.
@@ -332,8 +333,11 @@ HomeScreen BuildHomeScreen(engine::Scene& scene, game::CoinContainer& coins,
 
   auto& menu = canvas.gameObject().AddComponent<game::MenuSystem>();
   menu.menuSystemUIController = &ui;
-  for (game::SettingsContainer* bar : levelBars)
+  for (game::SettingsContainer* bar : levelPieces.levelBars)
     menu.levelBars.emplace_back(*bar);
+  menu.powerupBar = levelPieces.powerupBar;
+  if (levelPieces.endGame != nullptr)
+    menu.hiddenAtHome.push_back(levelPieces.endGame->panel);
   menu.starCount = &starCount;
   menu.starTarget = &starIcon.gameObject();
   menu.flightLayer = &home.gameObject();

@@ -15,7 +15,9 @@ class Transform;
 namespace loftwing::game {
 class CoinContainer;
 class GameController;
+class EndGameCanvas;
 class MenuSystem;
+class PowerupUIController;
 class SettingsContainer;
 class SpinnerButton;
 }  // namespace loftwing::game
@@ -30,10 +32,17 @@ struct HomeScreen {
   game::SpinnerButton* wheelButton = nullptr;
 };
 
+// What the home screen shows or hides of the bars over it.
+struct HomeBars {
+  game::CoinContainer* coins = nullptr;
+  std::vector<game::SettingsContainer*> levelBars;
+  game::PowerupUIController* powerupBar = nullptr;
+  game::EndGameCanvas* endGame = nullptr;
+};
+
 // The level bar under the bars canvas; returns its containers, which the home screen hides.
 std::vector<game::SettingsContainer*> BuildLevelBar(engine::Transform& bars);
-HomeScreen BuildHomeScreen(engine::Scene& scene, game::CoinContainer& coins,
-                           const std::vector<game::SettingsContainer*>& levelBars);
+HomeScreen BuildHomeScreen(engine::Scene& scene, const HomeBars& bars);
 // Escape in a level with no popup open asks to quit it (the level-quit popup).
 void AddDesktopKeys(engine::Scene& scene, game::GameController& controller);
 

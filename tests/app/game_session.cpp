@@ -52,6 +52,22 @@ GameSessionTest::GameSessionTest() = default;
 GameSessionTest::~GameSessionTest() = default;
 
 void GameSessionTest::StartGame() {
+  StartAtHome();
+  // The game opens on the home screen: its play button sets the level up.
+  ASSERT_TRUE(TapButton("btnPlay")) << "the home screen never showed its play button";
+  ASSERT_TRUE(RunUntilLayout(gameStartLine_)) << "the level never reported its layout";
+}
+
+void GameSessionTest::QuitToHome() {
+  ASSERT_TRUE(TapButton("buttonSettings"));
+  ASSERT_TRUE(TapButton("settingHome"));
+  ASSERT_TRUE(TapButton("returnToHomeBtn"));
+  for (int frame = 0; frame < 600 && !ButtonLayout("bottombar_Home"); ++frame)
+    RunFrames(1);
+  ASSERT_TRUE(ButtonLayout("bottombar_Home")) << "the home screen never came back";
+}
+
+void GameSessionTest::StartAtHome() {
   gameStartLine_ = log().lines().size();
   app::CommandLine options;
   options.headless = true;
@@ -67,9 +83,9 @@ void GameSessionTest::StartGame() {
   runtime().scenes().LoadScene(app::kBootSceneName);
   RunFrames(1);
   events = &EventLog::Attach(runtime(), FlightEventNames());
-  // The game opens on the home screen: its play button sets the level up.
-  ASSERT_TRUE(TapButton("btnPlay", 20.0f)) << "the home screen never showed its play button";
-  ASSERT_TRUE(RunUntilLayout(gameStartLine_)) << "the level never reported its layout";
+  for (int frame = 0; frame < 1200 && !ButtonLayout("btnPlay"); ++frame)
+    RunFrames(1);
+  ASSERT_TRUE(ButtonLayout("btnPlay")) << "the home screen never showed its play button";
 }
 
 bool GameSessionTest::RunUntilLayout(std::size_t since) {

@@ -48,6 +48,10 @@ class GameSessionTest : public HeadlessTest {
   // Level 1 and 2 on a course whose finish line lies `finishZ` metres along (the only levels of
   // the runs started from now on); level 2 pays kLevelTwoReward.
   void UseShortCourse(float finishZ);
+  // Starts the game and runs until the home screen shows its play button.
+  void StartAtHome();
+  // From inside a level, home through the level bar's settings and the quit popup.
+  void QuitToHome();
   // Starts the game, taps the home screen's play button and runs until the current level reports
   // its layout.
   void StartGame();

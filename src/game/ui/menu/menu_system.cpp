@@ -1,18 +1,21 @@
 #include "game/ui/menu/menu_system.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
 #include "game/framework/log/logger.h"
 #include "game/progression/challenges/challenge_controller.h"
 #include "game/progression/leaderboard/leaderboard_controller.h"
+#include "game/progression/powerup_ui/powerup_ui_controller.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/menu/btn_play.h"
 #include "game/ui/menu/level_bar.h"
@@ -31,6 +34,12 @@ void MenuSystem::OnEnable() {
   for (const engine::Ref<SettingsContainer>& bar : levelBars) {
     if (SettingsContainer* shown = bar.get())
       shown->SetShown(false);
+  }
+  if (PowerupUIController* bar = powerupBar.get())
+    bar->HideTheBar(0.0f, engine::Ease::Linear);
+  for (const engine::Ref<engine::GameObject>& piece : hiddenAtHome) {
+    if (engine::GameObject* shown = piece.get())
+      shown->SetActive(false);
   }
   RefreshTopBar();
   if (MenuSystemUIController* ui = menuSystemUIController.get())
@@ -146,6 +155,11 @@ void MenuSystem::Fly(const char* what, engine::GameObject& to, float delay,
                  .rectTransform()
           : widgets::Coin(*layer, {0.0f, 0.0f}, kCoinSize);
   piece.SetPosition(play->transform().position());
+  // The pieces fly over the home screen's controls without taking their touches.
+  std::vector<engine::Graphic*> graphics;
+  piece.gameObject().GetComponentsInChildren<engine::Graphic>(graphics, true);
+  for (engine::Graphic* graphic : graphics)
+    graphic->raycastTarget = false;
   engine::Ref<engine::GameObject> flying(piece.gameObject());
   engine::tweens::Move(piece, to.transform().position(), kFlightSeconds)
       .SetEase(engine::Ease::InSine)

@@ -2,7 +2,8 @@
 // The home screen shown between levels: sets its pages up for the current level, refreshes them
 // when the player comes back from a level, turns to a page on request, shows the top bar's
 // counters, and flies a won level's stars and a few coins from the play button to the top bar.
-// While it shows, the bar of the level being played is hidden.
+// While it shows, what belongs to the level being played (its bar, the powerup bar, the
+// end-of-level badge) is hidden.
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,7 @@ class Text;
 namespace loftwing::game {
 
 class MenuSystemUIController;
+class PowerupUIController;
 class SettingsContainer;
 
 class MenuSystem : public engine::Component, public MenuSystemView {
@@ -40,6 +42,8 @@ class MenuSystem : public engine::Component, public MenuSystemView {
   // and where stars fly to, and the layer the flying stars and coins are drawn on.
   engine::Ref<MenuSystemUIController> menuSystemUIController;
   std::vector<engine::Ref<SettingsContainer>> levelBars;
+  engine::Ref<PowerupUIController> powerupBar;
+  std::vector<engine::Ref<engine::GameObject>> hiddenAtHome;
   engine::Ref<engine::Text> starCount;
   engine::Ref<engine::GameObject> starTarget;
   engine::Ref<engine::GameObject> flightLayer;
