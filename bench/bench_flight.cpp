@@ -4,11 +4,13 @@
 //   flight_cost_ratio        the fixed-step work of the flight (every component's FixedUpdate, the
 //                            flight model's forces among them, our physics layer, contacts and
 //                            Bullet) against raw Bullet stepping the same course and glider with
-//                            the same forces applied directly: one raw step in each of the
-//                            flight's fixed steps, in the same frames, alternately just before our
-//                            physics world and just after the fixed step, so that both sides find
-//                            their caches as the rest of the frame left them. Both over the steps
-//                            while the two gliders fly alike (below), per step, median of flights
+//                            the same forces applied directly (and the same still colliders:
+//                            finish volume, coins' and hazards' triggers): one raw step in each of
+//                            the flight's fixed steps, in the same frames, alternately just before
+//                            our physics world and just after the fixed step, so that both sides
+//                            find their caches as the rest of the frame left them. Both over the
+//                            steps while the two gliders fly alike (below), per step, median of
+//                            flights
 //   physics_cost_ratio       the physics world's part of it alone (our layer, contacts, Bullet)
 //                            against the same raw Bullet steps
 //   flight_cost_ratio_warm_raw, physics_cost_ratio_warm_raw
@@ -103,13 +105,19 @@ struct ShapePart {
   }
 };
 
-// What the raw world rebuilds: the course's ground and finish volume, the glider's boxes and
+// A still box or sphere of the course (the finish volume, a coin's or a hazard's trigger), placed
+// in the world.
+struct Fixture {
+  ShapePart shape;
+  bool trigger = false;
+};
+
+// What the raw world rebuilds: the course's ground and its still colliders, the glider's boxes and
 // spheres and its state and values at the moment of launch.
 struct FlightStart {
   const engine::TerrainCollider* terrain = nullptr;
   glm::vec3 terrainPosition{0.0f};
-  glm::vec3 finishSize{1.0f};
-  glm::vec3 finishPosition{0.0f};
+  std::vector<Fixture> fixtures;
   std::vector<ShapePart> parts;
   glm::vec3 position{0.0f};
   glm::quat rotation{1, 0, 0, 0};
@@ -134,11 +142,13 @@ class RawFlight {
     const engine::TerrainCollider& terrain = *start.terrain;
     world_.AddTerrain(terrain.heights(), terrain.samplesX(), terrain.samplesZ(), terrain.size(),
                       start.terrainPosition);
-    btRigidBody* finish =
-        world_.Add(std::make_unique<btBoxShape>(Bt(start.finishSize * 0.5f)), 0.0f,
-                   btTransform(btQuaternion::getIdentity(), Bt(start.finishPosition)));
-    finish->setCollisionFlags(finish->getCollisionFlags() |
-                              btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    for (const Fixture& fixture : start.fixtures) {
+      bench::CompoundChild still = fixture.shape.Child();
+      btRigidBody* body = world_.Add(std::move(still.shape), 0.0f, still.pose);
+      if (fixture.trigger)
+        body->setCollisionFlags(body->getCollisionFlags() |
+                                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
     std::vector<bench::CompoundChild> children;
     for (const ShapePart& part : start.parts)
       children.push_back(part.Child());
@@ -300,16 +310,37 @@ class FixedStepClock final : public engine::FrameSystem {
   int steps_ = 0;
 };
 
+// A sphere collider's radius in the world: it grows with the object's largest scale.
+float WorldRadius(const engine::SphereCollider& sphere) {
+  const glm::vec3 scale = glm::abs(sphere.transform().lossyScale());
+  return sphere.radius() * std::max({scale.x, scale.y, scale.z});
+}
+
 FlightStart Capture(engine::Runtime& runtime, game::GliderController& glider) {
   FlightStart start;
   auto* terrain = runtime.scenes().FindFirstObjectOfType<engine::TerrainCollider>();
   start.terrain = terrain;
   start.terrainPosition = terrain->transform().position();
-  for (auto* box : runtime.scenes().FindObjectsOfType<engine::BoxCollider>()) {
-    if (box->isTrigger() && box->gameObject().CompareTag("Finish_Line")) {
-      start.finishSize = box->size() * box->transform().lossyScale();
-      start.finishPosition = box->transform().position();
-    }
+  // Where a collider's shape sits in the world: its centre carried by its object's pose.
+  const auto placed = [](const engine::Collider& collider, const glm::vec3& center,
+                         ShapePart shape) {
+    const engine::Transform& t = collider.transform();
+    shape.position = t.position() + t.rotation() * (center * t.lossyScale());
+    shape.rotation = t.rotation();
+    return Fixture{shape, collider.isTrigger()};
+  };
+  // Bodies of their own (the glider's parts) are rebuilt below.
+  const auto still = [](const engine::Collider& collider) {
+    return collider.isActiveAndEnabled() && collider.attachedRigidbody() == nullptr;
+  };
+  for (const auto* box : runtime.scenes().FindObjectsOfType<engine::BoxCollider>()) {
+    if (still(*box))
+      start.fixtures.push_back(
+          placed(*box, box->center(), {.size = box->size() * box->transform().lossyScale()}));
+  }
+  for (const auto* sphere : runtime.scenes().FindObjectsOfType<engine::SphereCollider>()) {
+    if (still(*sphere))
+      start.fixtures.push_back(placed(*sphere, sphere->center(), {.radius = WorldRadius(*sphere)}));
   }
   const engine::Transform& root = glider.transform();
   std::vector<engine::BoxCollider*> boxes;
@@ -324,11 +355,8 @@ FlightStart Capture(engine::Runtime& runtime, game::GliderController& glider) {
         relative(box->transform(), {.size = box->size() * box->transform().lossyScale()}));
   std::vector<engine::SphereCollider*> spheres;
   glider.gameObject().GetComponentsInChildren<engine::SphereCollider>(spheres);
-  for (const engine::SphereCollider* sphere : spheres) {
-    const glm::vec3 scale = glm::abs(sphere->transform().lossyScale());
-    const float radius = sphere->radius() * std::max({scale.x, scale.y, scale.z});
-    start.parts.push_back(relative(sphere->transform(), {.radius = radius}));
-  }
+  for (const engine::SphereCollider* sphere : spheres)
+    start.parts.push_back(relative(sphere->transform(), {.radius = WorldRadius(*sphere)}));
   const engine::Rigidbody& body = *glider.flightBody();
   const game::GliderFlyingSystem& flight = *glider.GetGliderFlyingSystem();
   start.position = root.position();

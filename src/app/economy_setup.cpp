@@ -18,6 +18,8 @@ constexpr int kStartingHearts = 5;
 constexpr game::CoinAmount kStartingCoins = 100;
 constexpr int kHeartMinutes = 20;
 constexpr int kSpinnerMinutes = 24 * 60;
+// A new player's place on the leaderboard.
+constexpr int kStartingLeaderboardRank = 600;
 
 template <class Manager>
 Manager& AddManager(engine::Scene& scene, const char* name) {
@@ -29,6 +31,7 @@ Manager& AddManager(engine::Scene& scene, const char* name) {
 Economy AddEconomy(engine::Scene& scene) {
   auto& gameManager = AddManager<game::GameManager>(scene, "GameManager");
   gameManager.startingHeart = kStartingHearts;
+  gameManager.startingLeaderboardOrderNum = kStartingLeaderboardRank;
   AddManager<game::CoinManager>(scene, "CoinManager").StartWithCoins = kStartingCoins;
   auto& timers = AddManager<game::ElapsedTimeManager>(scene, "ElapsedTimeManager");
   timers.timeRegisters.resize(2);

@@ -1,7 +1,8 @@
 #pragma once
 // The managers of the economy that every scene a player plays in holds, set up once for all of
-// them: the game manager (which keeps the hearts), the coin balance, the timer registry with the
-// "heart" and "spinner" timers, and the hearts; and the screen canvases they draw on.
+// them: the game manager (which keeps the hearts and the leaderboard rank), the coin balance, the
+// timer registry with the "heart" and "spinner" timers, and the hearts; and the screen canvases
+// they draw on.
 
 namespace loftwing::engine {
 class Canvas;

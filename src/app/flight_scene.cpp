@@ -116,6 +116,7 @@ void RegisterFlightScenes(engine::Runtime& runtime) {
   game::RegisterFlightTemplates(runtime.templates());
   game::GameEffects::RegisterTemplates(runtime.templates());
   game::RegisterPickupTemplates(runtime.templates());
+  game::RegisterHazards(runtime.templates());
   runtime.scenes().Register(kFlightSceneName,
                             [](engine::Scene& scene) { BuildFlightScene(scene, false); });
   runtime.scenes().Register(kFlightDemoSceneName,

@@ -58,6 +58,8 @@
 #include "game/ui/screens/powerup_bar.h"
 #include "game/ui/screens/top_bar.h"
 #include "game/ui/screens/tutorial_screen.h"
+#include "game/ui/settings/settings_panel.h"
+#include "game/ui/settings/settings_popup.h"
 #include "game/ui/spinner/spinner_screens.h"
 #include "game/ui/top_bar/coin_container.h"
 #include "game/world/effects/game_effects.h"
@@ -73,8 +75,6 @@ namespace palette = game::widgets::palette;
 constexpr int kFlyingCoinsCanvasOrder = 25;
 constexpr int kLoadingCanvasOrder = 30;
 constexpr int kRewardCoinCopies = 20;
-// A new player's place on the leaderboard.
-constexpr int kStartingLeaderboardRank = 600;
 
 // Font Awesome glyphs of the powerup cards.
 constexpr const char* kRocket = "\xEF\x84\xB5";
@@ -166,7 +166,8 @@ ScenePopups BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
            entry(game::PopupId::tutorial, game::BuildTutorialPopup(canvas)),
            entry(game::PopupId::spinner, game::BuildSpinnerPopup(canvas)),
            entry(game::PopupId::spinnerPrize, game::BuildSpinnerPrizePopup(canvas)),
-           entry(game::PopupId::spinnerNotEnough, game::BuildSpinnerNotEnough(canvas))},
+           entry(game::PopupId::spinnerNotEnough, game::BuildSpinnerNotEnough(canvas)),
+           entry(game::PopupId::settings, game::BuildSettingsPopup(canvas))},
           quit.levelCaption};
 }
 
@@ -174,7 +175,6 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   engine::Runtime& runtime = scene.runtime();
   const Economy economy = AddEconomy(scene);
   game::GameManager& gameManager = *economy.gameManager;
-  gameManager.startingLeaderboardOrderNum = kStartingLeaderboardRank;
 #ifndef NDEBUG
   AddManager<game::PowerupTestInput>(scene, "PowerupTestInput");
 #endif
@@ -241,6 +241,7 @@ void RegisterGameScene(engine::Runtime& runtime, GameSceneSettings settings) {
   game::RegisterRewardTemplates(templates);
   game::GameEffects::RegisterTemplates(templates);
   game::RegisterPickupTemplates(templates);
+  game::RegisterHazards(templates);
   runtime.scenes().Register(kGameSceneName,
                             [settings](Scene& scene) { BuildGameScene(scene, settings); });
   GameSceneSettings tour = settings;

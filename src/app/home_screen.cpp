@@ -29,6 +29,7 @@
 #include "game/ui/game_widgets.h"
 #include "game/ui/leaderboard/leaderboard_page.h"
 #include "game/ui/level_end/end_game_canvas.h"
+#include "game/ui/maps/level_progress_controller.h"
 #include "game/ui/menu/action_menu.h"
 #include "game/ui/menu/bottombar_button.h"
 #include "game/ui/menu/btn_play.h"
@@ -75,12 +76,9 @@ RectTransform& Anchored(RectTransform& parent, const char* name, glm::vec2 ancho
   return rect;
 }
 
-engine::Button& BarButton(RectTransform& parent, const char* name, const char* icon, glm::vec2 at,
-                          game::widgets::ButtonLook look = {palette::kWhite, palette::kDisabled}) {
-  engine::Button& button = game::widgets::RoundButton(parent, name, icon, at, kBarButton, look);
-  if (engine::Text* glyph = button.gameObject().GetComponentInChildren<engine::Text>())
-    glyph->color = palette::kTextDark;
-  return button;
+engine::Button& BarButton(RectTransform& parent, const char* name, const char* icon, glm::vec2 at) {
+  return game::widgets::RoundButton(parent, name, icon, at, kBarButton,
+                                    {palette::kSecondary, palette::kSecondaryEdge});
 }
 
 // The slide-out settings of the level bar, under the gear at `gear`.
@@ -89,10 +87,12 @@ void BuildSlideOut(RectTransform& bar, engine::Button& gear) {
   root.Stretch();
   auto& slideOut = root.gameObject().AddComponent<game::SettingsButton>();
   slideOut.settingsBtn = &gear;
+  RectTransform& closer = RectTransform::Create(bar.gameObject().runtime(), "Backdrop", &root);
+  closer.Stretch();
+  slideOut.blackBGButton = &closer.gameObject().AddComponent<engine::Button>();
   engine::Image& backdrop =
-      game::widgets::Shape(root, "Backdrop", {0.0f, 0.0f}, {0.0f, 0.0f}, kBackdrop);
+      game::widgets::Shape(closer, "Shade", {0.0f, 0.0f}, {0.0f, 0.0f}, kBackdrop);
   backdrop.rectTransform()->Stretch();
-  backdrop.gameObject().AddComponent<engine::Button>();
   slideOut.blackBG = &backdrop;
   struct Entry {
     const char* name;
@@ -138,8 +138,9 @@ game::BottombarButton& BuildBottomButton(RectTransform& bar, int slot, game::Scr
   entry.button = &button;
   entry.bgColor = &face;
   RectTransform& faceRect = *face.rectTransform();
+  // No shadow: the icon rises with its page, and a shadow would stay behind.
   entry.icon = &Label(faceRect, "icon", "", {0.0f, 0.0f}, glm::vec2(110.0f), fonts::kIcons, 80.0f,
-                      palette::kWhite, TextAnchor::MiddleCenter, true);
+                      palette::kWhite, TextAnchor::MiddleCenter);
   entry.nameTxt = &Label(faceRect, "name", "", {0.0f, -58.0f}, {width, 50.0f}, fonts::kTitle, 40.0f,
                          palette::kWhite, TextAnchor::MiddleCenter);
   engine::Image& badge = game::widgets::Decor(faceRect, "badge", {width * 0.5f - 60.0f, 60.0f},
@@ -273,7 +274,8 @@ HomeScreen BuildHomeScreen(engine::Scene& scene, const HomeBars& levelPieces) {
 
   // The home page: the level map's place, the wheel and the feature gauge, the play button.
   RectTransform& map = *pages.map;
-  game::widgets::Box(map, "LevelMapSlot", {0.0f, 260.0f}, {900.0f, 700.0f});
+  ui.levelProgressController = &game::BuildLevelMap(
+      game::widgets::Box(map, "LevelMapSlot", {0.0f, 260.0f}, {1000.0f, 900.0f}));
   game::SpinnerButton& wheel = game::BuildSpinnerButton(map, {-300.0f, -260.0f});
   game::BuildFeatureGauge(map, {250.0f, -260.0f});
   engine::Button& playButton =
@@ -302,7 +304,6 @@ HomeScreen BuildHomeScreen(engine::Scene& scene, const HomeBars& levelPieces) {
   for (const auto& [page, icon] : bottomPages) {
     game::BottombarButton& entry = BuildBottomButton(bottom, slot++, page, icon);
     ui.bottombarButtons.emplace_back(entry);
-    bars.push_back({"bottombar_" + std::string(game::Name(page)), entry.button});
   }
 
   // The star counter at the top, where a won level's stars fly to.

@@ -19,6 +19,7 @@
 #include "game/framework/save/save_manager.h"
 #include "game/framework/sound/sound_catalog.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/ui/settings/player_text_size.h"
 
 namespace loftwing::app {
 namespace {
@@ -57,6 +58,7 @@ void buildBootScene(engine::Scene& scene) {
   service("SoundManager").AddComponent<game::SoundManager>().soundInfos =
       game::LoadSoundCatalog(scene.runtime());
   service(game::InvokeOnMainThread::kObjectName).AddComponent<game::InvokeOnMainThread>();
+  game::ApplyPlayerTextSize(scene.runtime());
   scene.CreateObject("FirstScene").AddComponent<FirstSceneLoader>(std::move(services));
 }
 
@@ -72,6 +74,7 @@ void RegisterScenes(engine::Runtime& runtime, const std::string& firstScene,
   RegisterUiGalleryScene(runtime);
   RegisterServicesScene(runtime);
   RegisterMetaScene(runtime);
+  RegisterMapsScene(runtime);
   RegisterMechanicsScene(runtime);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/flight_scene.h"
 #include "app/game_scene.h"
+#include "app/maps_scene.h"
 #include "app/mechanics_scene.h"
 #include "app/meta_scene.h"
 #include "app/sandbox_scene.h"
@@ -25,10 +26,10 @@ inline constexpr const char* kBootSceneName = "Boot";
 inline constexpr const char* kDefaultFirstScene = "game";
 // Every registered scene a run may start on (--scene), in the order --help lists them; the boot
 // and splash scenes only ever come in on their own.
-inline constexpr std::array<const char*, 9> kFirstScenes = {
-    kGameSceneName,    kSandboxSceneName,    kUiGallerySceneName,
-    kFlightSceneName,  kFlightDemoSceneName, kServicesSceneName,
-    kScreensSceneName, kMetaSceneName,       kMechanicsSceneName};
+inline constexpr std::array<const char*, 10> kFirstScenes = {
+    kGameSceneName,       kSandboxSceneName,  kUiGallerySceneName, kFlightSceneName,
+    kFlightDemoSceneName, kServicesSceneName, kScreensSceneName,   kMetaSceneName,
+    kMechanicsSceneName,  kMapsSceneName};
 
 // The app starts on the boot scene, which sets up the framework's services (kept for the whole
 // run) and then opens the splash, which starts the outside services and lets `firstScene` in.

@@ -31,8 +31,10 @@
 #include "game/framework/ui_animation/ui_animation.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
 #include "game/ui/game_widgets.h"
+#include "game/ui/settings/settings_controller.h"
+#include "game/ui/settings/settings_panel.h"
+#include "game/ui/settings/settings_popup.h"
 #include "game/ui/widgets/slider_drag.h"
-#include "game/ui/widgets/toggle_switch.h"
 
 namespace loftwing::app {
 namespace {
@@ -157,8 +159,13 @@ void BuildTopBar(RectTransform& top) {
   RectTransform& hearts = CounterPill(top, "Hearts", {-20.0f, 235.0f}, 220.0f, "5");
   Label(hearts, "heart", icons::kHeart, {-62.0f, 0.0f}, {80.0f, 92.0f}, engine::fonts::kIcons,
         56.0f, palette::kDanger, TextAnchor::MiddleCenter);
-  gallery::RoundButton(top, "Settings", icons::kCog, {440.0f, 235.0f}, 104.0f,
-                       {palette::kSecondary, palette::kSecondaryEdge});
+  engine::Button& settings =
+      gallery::RoundButton(top, "Settings", icons::kCog, {440.0f, 235.0f}, 104.0f,
+                           {palette::kSecondary, palette::kSecondaryEdge});
+  settings.onClick.AddListener([] {
+    if (game::PopupManager* popups = game::PopupManager::Instance())
+      popups->Show(std::string(game::Name(game::PopupId::settings)));
+  });
 }
 
 void BuildLevelList(RectTransform& top) {
@@ -266,18 +273,15 @@ void BuildSettingsCard(RectTransform& bottom) {
         engine::fonts::kIcons, 60.0f, palette::kSuccess, TextAnchor::MiddleCenter);
   Label(panel, "vibration", "Vibration", {-250.0f, -58.0f}, {220.0f, 80.0f}, engine::fonts::kBody,
         44.0f, palette::kTextDark, TextAnchor::MiddleLeft);
-  engine::Image& base = Shape(panel, "Vibration switch", {345.0f, -58.0f}, {150.0f, 78.0f},
-                              palette::kDisabled, 39.0f);
-  engine::Image& knob =
-      Decor(*base.rectTransform(), "knob", {36.0f, 0.0f}, {62.0f, 62.0f}, palette::kWhite, 31.0f);
-  auto& toggle = base.gameObject().AddComponent<game::ToggleSwitch>();
-  toggle.handle = &knob.gameObject();
-  toggle.handleXOffset = 36.0f;
-  toggle.switchDuration = 0.2f;
-  toggle.BGImg = &base;
-  toggle.onBGImg.color = palette::kSuccess;
-  toggle.offBGImg.color = palette::kDisabled;
-  toggle.SetToggle(true);
+  // The in-scene settings: the switch shows and keeps the game's vibration setting. Its holder
+  // comes into view once the switch is set, so that the controller wires it.
+  engine::GameObject& holder =
+      Box(panel, "Scene settings", {0.0f, 0.0f}, {0.0f, 0.0f}).gameObject();
+  holder.SetActive(false);
+  auto& settings = holder.AddComponent<game::SettingsController>();
+  settings.switches.vibrationSetting =
+      &game::BuildSwitch(panel, "Vibration switch", {345.0f, -58.0f});
+  holder.SetActive(true);
 }
 
 void BuildJoystick(RectTransform& bottom) {
@@ -382,6 +386,8 @@ void BuildGallery(engine::Scene& scene) {
   BuildTop(safe);
   BuildBottom(safe);
   popups.popupInfos.push_back(BuildWidgetBand(safe, root));
+  popups.popupInfos.push_back(
+      {std::string(game::Name(game::PopupId::settings)), &game::BuildSettingsPopup(root)});
   // The popup is drawn over everything else.
   popup.transform().SetAsLastSibling();
   popups.popupInfos.push_back({PopupIdText(), &popup});

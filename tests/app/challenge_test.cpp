@@ -19,6 +19,7 @@
 #include "game/flight/glider/glider_controller.h"
 #include "game/flight/glider/glider_flying_system.h"
 #include "game/flight/glider/glider_part.h"
+#include "game/flow/cut_scene_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_screen.h"
@@ -32,6 +33,7 @@
 #include "game/ui/level_end/level_failed_popup.h"
 #include "game/ui/menu/menu_system_ui_controller.h"
 #include "game/ui/screens/challenge_list.h"
+#include "game/ui/top_bar/coin_container.h"
 #include "game_session.h"
 
 namespace loftwing::testing {
@@ -84,18 +86,6 @@ class ChallengeTest : public GameSessionTest {
     ASSERT_TRUE(TapButton("challenge_1"));
     ASSERT_TRUE(RunUntilChallengeEvent(Menu::CHALLENGE_PLAY_CLICKED,
                                        challenges->Count(Menu::CHALLENGE_PLAY_CLICKED) + 1));
-  }
-  // Two taps on the button, four frames apart: well within an entry's action.
-  void DoubleTap(const std::string& name) {
-    for (int i = 0; i < 120 && !ButtonLayout(name); ++i)
-      RunFrames(1);
-    const std::optional<glm::vec2> at = ButtonLayout(name);
-    ASSERT_TRUE(at) << name;
-    engine::Input& input = *runtime().GetSystem<engine::Input>();
-    const glm::vec2 screenSize = input.screenSize();
-    const glm::vec2 pixels{at->x * screenSize.x, (1.0f - at->y) * screenSize.y};
-    engine::ScriptTap(input, pixels, 0);
-    RunFrames(engine::ScriptTap(input, pixels, 4) + 1);
   }
   bool RunUntilChallengeEvent(const std::string& name, int count) {
     for (int i = 0; i < 600 && challenges->Count(name) < count; ++i)
@@ -200,6 +190,28 @@ TEST_F(ChallengeTest, BoughtFailedReplayedForAHeartAndCompletedPayingItsOwnRewar
   const nlohmann::json saved = SaveNow();
   EXPECT_EQ(saved["challenge_manager"]["challenge_0"]["state"], 3);
   EXPECT_EQ(saved["level_manager"]["level_index_total"], 0);
+}
+
+TEST_F(ChallengeTest, AChallengesLoadingNamesTheChallengeAndItsStartBringsTheCoinCounter) {
+  UseChallenge(25.0f, 25.0f);
+  Start();
+  DoubleTap("challenge_1");
+  RunFrames(30);
+  ASSERT_EQ(model().state, ChallengeState::New);
+  // As a home screen would leave it: the counter out of view.
+  game::EventManager::TriggerEvent(game::GameConstants::MENU_EVENTS::PLAY_COIN_CONTAINER_SLIDE,
+                                   game::EventParam({.paramBool = false}));
+  auto* coins = runtime().scenes().FindFirstObjectOfType<game::CoinContainer>();
+  auto* overlay = runtime().scenes().FindFirstObjectOfType<game::CutSceneController>();
+  ASSERT_TRUE(coins != nullptr && overlay != nullptr);
+  ASSERT_FALSE(coins->currInScreenInfo);
+  PlayChallenge();
+  for (int i = 0; i < 120 && !overlay->cutSceneCanvas->activeSelf(); ++i)
+    RunFrames(1);
+  ASSERT_TRUE(overlay->cutSceneCanvas->activeSelf());
+  EXPECT_EQ(overlay->textLoading->text, "Challenge 1\n LOADING");
+  ASSERT_TRUE(RunUntilChallengeEvent(Menu::CHALLENGE_STARTED, 1));
+  EXPECT_TRUE(coins->currInScreenInfo);
 }
 
 // The play-on popup keeps the price of its last showing: a failed challenge must price its own

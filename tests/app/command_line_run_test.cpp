@@ -242,8 +242,9 @@ TEST_F(CommandLineRunTest, TheMetaSceneSpinsTheWheelForFreeFromItsLayoutLines) {
                 Write("claim.txt", script).string()),
             0);
   const nlohmann::json save = SaveFile(last);
-  // Seed 7 wins the 250 coins of the shipped wheel; the start is 100.
-  EXPECT_EQ(save["coin_manager"]["coin_count"], 350);
+  // Seed 7 wins the 30 coins of the shipped wheel (after the leaderboard's rows have drawn from
+  // the same source); the start is 100.
+  EXPECT_EQ(save["coin_manager"]["coin_count"], 130);
   EXPECT_FALSE(save["elapsedTime_manager"]["time_spinner"]["timeCompleted"].get<bool>());
 }
 

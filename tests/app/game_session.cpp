@@ -67,20 +67,30 @@ void GameSessionTest::QuitToHome() {
   ASSERT_TRUE(ButtonLayout("bottombar_Home")) << "the home screen never came back";
 }
 
-void GameSessionTest::StartAtHome() {
-  gameStartLine_ = log().lines().size();
+std::unique_ptr<engine::PlatformBackend> BootHeadless(engine::Runtime& runtime,
+                                                      const std::string& firstScene,
+                                                      game::LocalAdBehaviour ads,
+                                                      const app::GameSceneSettings& gameScene) {
   app::CommandLine options;
   options.headless = true;
-  auto backend = app::SetUpPresentation(runtime(), options);
-  ASSERT_TRUE(backend) << backend.error();
-  backend_ = std::move(backend).value();
-  // Through the splash, with consent already given.
+  auto backend = app::SetUpPresentation(runtime, options);
+  if (!backend) {
+    ADD_FAILURE() << backend.error();
+    return nullptr;
+  }
   app::ServicesOptions services;
   services.consentPreset = game::ConsentAnswer::Accepted;
-  services.ads = adBehaviour;
-  app::ApplyServicesPresets(runtime().preferences(), services);
-  app::RegisterScenes(runtime(), app::kGameSceneName, services, gameScene);
-  runtime().scenes().LoadScene(app::kBootSceneName);
+  services.ads = ads;
+  app::ApplyServicesPresets(runtime.preferences(), services);
+  app::RegisterScenes(runtime, firstScene, services, gameScene);
+  runtime.scenes().LoadScene(app::kBootSceneName);
+  return std::move(backend).value();
+}
+
+void GameSessionTest::StartAtHome() {
+  gameStartLine_ = log().lines().size();
+  backend_ = BootHeadless(runtime(), app::kGameSceneName, adBehaviour, gameScene);
+  ASSERT_TRUE(backend_);
   RunFrames(1);
   events = &EventLog::Attach(runtime(), FlightEventNames());
   for (int frame = 0; frame < 1200 && !ButtonLayout("btnPlay"); ++frame)
@@ -187,6 +197,17 @@ bool GameSessionTest::TapButton(const std::string& name, float maxSeconds) {
   lastTapLine_ = log().lines().size();
   RunFrames(engine::ScriptTap(*runtime().GetSystem<engine::Input>(), Pixels(*at)) + 1);
   return true;
+}
+
+void GameSessionTest::DoubleTap(const std::string& name) {
+  for (int i = 0; i < 120 && !ButtonLayout(name); ++i)
+    RunFrames(1);
+  const std::optional<glm::vec2> at = ButtonLayout(name);
+  ASSERT_TRUE(at) << name;
+  lastTapLine_ = log().lines().size();
+  engine::Input& input = *runtime().GetSystem<engine::Input>();
+  engine::ScriptTap(input, Pixels(*at), 0);
+  RunFrames(engine::ScriptTap(input, Pixels(*at), 4) + 1);
 }
 
 game::GameController& GameSessionTest::controller() {

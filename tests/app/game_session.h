@@ -27,6 +27,13 @@ class Speedometer;
 
 namespace loftwing::testing {
 
+// Boots the game headless through the splash, consent already given, towards `firstScene`; the
+// backend the runtime draws and reads input through, or nullptr (with a test failure).
+std::unique_ptr<engine::PlatformBackend> BootHeadless(
+    engine::Runtime& runtime, const std::string& firstScene,
+    game::LocalAdBehaviour ads = game::LocalAdBehaviour::Fill,
+    const app::GameSceneSettings& gameScene = {});
+
 struct Layout {
   glm::vec2 glider{0.0f};
   glm::vec2 tapToFly{0.0f};
@@ -70,6 +77,8 @@ class GameSessionTest : public HeadlessTest {
   // Runs frames until the button's layout line comes, then taps it there; false after
   // `maxSeconds` without the line.
   bool TapButton(const std::string& name, float maxSeconds = 10.0f);
+  // Two taps on the button, four frames apart: well within the action of a press.
+  void DoubleTap(const std::string& name);
 
   game::GameController& controller();
   game::LevelManager& levels();

@@ -3,8 +3,9 @@
 
 Each level is one screen built by the "LevelScreen" template from its course parameters. Finish
 lines move farther away level by level; rewards grow with them. From COIN_LEVEL on, coin lines and
-arcs hang over the course, more of them, longer, higher and farther to the side each level. Run it
-after changing the table below; the output is committed.
+arcs hang over the course, more of them, longer, higher and farther to the side each level, with
+bombs in their way and flames beside them. Run it after changing the table below; the output is
+committed.
 """
 
 import json
@@ -18,15 +19,16 @@ OUT = Path(__file__).resolve().parents[2] / "assets" / "LevelData"
 CORRIDOR_WIDTH = 36
 # The first level with coins in the air; the levels before it stay as they were.
 COIN_LEVEL = 6
-# The switch for bombs and flames: turn it on once the game registers the "Bomb" and "Flame"
-# templates (until then the game leaves such placements out, with a warning). From HAZARD_LEVEL on,
-# each level then gets one more of them between its coin runs.
-PLACE_HAZARDS = False
-HAZARD_LEVEL = 8
+# The switch for bombs and flames (the game registers their "Bomb" and "Flame" templates). From
+# HAZARD_LEVEL on, bombs hang in the air on the line of a coin run, a little ahead of it, so that
+# following the coins means flying round the blast or being knocked off the line; flames burn on the
+# ground beside the runs. Each level has a few more of both.
+PLACE_HAZARDS = True
+HAZARD_LEVEL = 6
 
 
 def placements(number: int, finish: int) -> list:
-    """Coin runs (and, behind PLACE_HAZARDS, bombs and flames) along the course of level `number`."""
+    """Coin runs, and behind PLACE_HAZARDS bombs and flames, along the course of level `number`."""
     if number < COIN_LEVEL:
         return []
     # A generator of its own, so that the course above stays as it was before coins came in.
@@ -54,10 +56,24 @@ def placements(number: int, finish: int) -> list:
             run["rise"] = round(2.0 + step * 0.3, 1)
         out.append(run)
     if PLACE_HAZARDS and number >= HAZARD_LEVEL:
-        for i in range(number - HAZARD_LEVEL + 1):
-            kind = "bomb" if i % 2 == 0 else "flame"
-            z = round(first + gap * (i % runs) + gap * 0.9)
-            out.append({"kind": kind, "z": min(z, last), "x": round(rng.uniform(-side, side), 1)})
+        coin_runs = list(out)
+        steps = number - HAZARD_LEVEL
+        for i in range(min(1 + steps // 2, len(coin_runs))):
+            run = coin_runs[-1 - i]
+            ahead = round(rng.uniform(5.0, 9.0))
+            out.append({
+                "kind": "bomb",
+                "z": max(first, run["z"] - ahead),
+                "x": round(max(-side, min(side, run["x"] + rng.uniform(-1.0, 1.0))), 1),
+                "height": run["height"],
+            })
+        for i in range(1 + steps // 3):
+            run = coin_runs[i % len(coin_runs)]
+            out.append({
+                "kind": "flame",
+                "z": min(last, run["z"] + run["count"] * run["spacing"] // 2),
+                "x": round(rng.choice([-1, 1]) * rng.uniform(3.0, side + 2.0), 1),
+            })
     return out
 
 

@@ -18,6 +18,7 @@ struct GraphicPaint {
   Painter2D& painter;
   float alpha;  // the opacity of the canvas groups above
   SpriteCache& sprites;
+  float textScale;  // the player's text size over the sizes the labels were laid out with
 };
 
 class Graphic : public Component {

@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/ui/rect_transform.h"
 
 namespace loftwing::engine {
@@ -39,6 +41,7 @@ const std::vector<RichTextRun>& Text::Runs() {
                          parsedFrom_->richText == richText;
   if (unchanged)
     return runs_;
+  fit_.reset();
   // Assigned in place, as are the runs: a label counting up every frame keeps its storage.
   RunSource& source = parsedFrom_ ? *parsedFrom_ : parsedFrom_.emplace();
   source.text = text;
@@ -60,11 +63,29 @@ const std::vector<RichTextRun>& Text::Runs() {
   return runs_;
 }
 
-TextStyle Text::StyleFor(Painter2D& painter, const RichTextRun& run) const {
+float Text::ScaleFor(const GraphicPaint& paint, float width) {
+  if (paint.textScale == 1.0f)
+    return 1.0f;
+  if (fit_ && fit_->scale == paint.textScale && fit_->width == width && fit_->font == font)
+    return fit_->fitted;
+  float natural = 0.0f;  // the runs' width on one line at their own sizes
+  for (const RichTextRun& run : runs_) {
+    TextStyle style = StyleFor(paint.painter, run, 1.0f);
+    style.wrap = false;
+    natural += paint.painter.MeasureText(run.text, style).x;
+  }
+  float fitted = paint.textScale;
+  if (natural > 0.0f && natural <= width)
+    fitted = std::max(1.0f, std::min(fitted, width / natural));
+  fit_ = Fit{paint.textScale, width, font, fitted};
+  return fitted;
+}
+
+TextStyle Text::StyleFor(Painter2D& painter, const RichTextRun& run, float scale) const {
   TextStyle style;
   const bool boldBody = run.bold && font == fonts::kBody;
   style.font = painter.FindFont(boldBody ? fonts::kBodyBold : std::string_view(font));
-  style.size = run.size;
+  style.size = run.size * scale;
   style.align = HorizontalOf(alignment);
   style.verticalAlign = VerticalOf(alignment);
   style.wrap = wrap;
@@ -81,6 +102,7 @@ void Text::Draw(const GraphicPaint& paint) {
     return;
   const Rect local = rect->rect();
   const PaintRect area{local.min(), local.max()};
+  const float scale = ScaleFor(paint, area.width());
   auto spanOf = [&](const RichTextRun& run) {
     Color c = run.color * tint;
     c.a *= paint.alpha;
@@ -94,7 +116,7 @@ void Text::Draw(const GraphicPaint& paint) {
     spans_.clear();
     for (const RichTextRun& run : runs)
       spans_.push_back(spanOf(run));
-    TextStyle style = StyleFor(paint.painter, runs.front());
+    TextStyle style = StyleFor(paint.painter, runs.front(), scale);
     style.color = spans_.front().color;
     paint.painter.DrawText(area, spans_, style);
     return;
@@ -109,7 +131,7 @@ void Text::Draw(const GraphicPaint& paint) {
   std::vector<Piece> pieces;
   float total = 0.0f;
   for (const RichTextRun& run : runs) {
-    TextStyle style = StyleFor(paint.painter, run);
+    TextStyle style = StyleFor(paint.painter, run, scale);
     style.wrap = false;
     style.align = TextAlign::Left;
     const TextSpan span = spanOf(run);

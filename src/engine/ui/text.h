@@ -51,9 +51,20 @@ class Text : public Graphic {
     bool richText = false;
   };
 
-  TextStyle StyleFor(Painter2D& painter, const RichTextRun& run) const;
+  // The player's text scale as this label takes it: a label that fits on one line at its own size
+  // grows only as far as its width allows, so it stays on one line; longer text grows and wraps.
+  float ScaleFor(const GraphicPaint& paint, float width);
+  TextStyle StyleFor(Painter2D& painter, const RichTextRun& run, float scale) const;
+
+  struct Fit {
+    float scale = 1.0f;
+    float width = 0.0f;
+    std::string font;
+    float fitted = 1.0f;
+  };
 
   std::optional<RunSource> parsedFrom_;
+  std::optional<Fit> fit_;  // ScaleFor's last answer, until the runs, scale, width or font change
   std::vector<RichTextRun> runs_;
   std::vector<TextSpan> spans_;  // kept to spare an allocation per frame
 };

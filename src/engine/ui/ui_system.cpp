@@ -63,7 +63,7 @@ PaintRect ScreenBounds(const Rect& local, const glm::mat4& world) {
 
 // World matrices are carried down the tree instead of being rebuilt from the root per object.
 void Paint(GameObject& object, const glm::mat4& parentWorld, CanvasGroup::State groups,
-           Painter2D& painter, SpriteCache& sprites) {
+           Painter2D& painter, SpriteCache& sprites, float textScale) {
   if (!object.activeInHierarchy() || object.destroyRequested())
     return;
   groups = CanvasGroup::Apply(object, groups);
@@ -85,13 +85,13 @@ void Paint(GameObject& object, const glm::mat4& parentWorld, CanvasGroup::State 
         painter.PushTransform(Affine(world));
         pushed = true;
       }
-      graphic->Draw({painter, groups.alpha, sprites});
+      graphic->Draw({painter, groups.alpha, sprites, textScale});
     }
     if (pushed)
       painter.PopTransform();
   }
   for (Transform* child : object.transform().children()) {
-    Paint(child->gameObject(), world, groups, painter, sprites);
+    Paint(child->gameObject(), world, groups, painter, sprites, textScale);
   }
   if (clips)
     painter.PopClipRect();
@@ -190,7 +190,7 @@ void UiSystem::DrawCanvases(Painter2D& painter) {
   for (Canvas* canvas : drawOrder_) {
     const Transform* above = canvas->transform().parent();
     Paint(canvas->gameObject(), above != nullptr ? above->localToWorldMatrix() : glm::mat4(1.0f),
-          CanvasGroup::Above(canvas->gameObject()), painter, sprites_);
+          CanvasGroup::Above(canvas->gameObject()), painter, sprites_, textScale_);
   }
 }
 

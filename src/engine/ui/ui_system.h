@@ -47,6 +47,9 @@ class UiSystem final : public FrameSystem, public PointerEventSink {
   void SetPainter(Painter2D* painter) { painter_ = painter; }
   Painter2D* painter() const { return painter_; }
   EventSystem& events() { return *events_; }
+  // Every label is drawn at its size times this (a player's larger text); layouts keep theirs.
+  float textScale() const { return textScale_; }
+  void SetTextScale(float scale) { textScale_ = scale; }
 
   // Root canvases, lowest sorting order first (registration order among equals).
   std::vector<Canvas*> canvases() const;
@@ -77,6 +80,7 @@ class UiSystem final : public FrameSystem, public PointerEventSink {
   std::vector<Canvas*> layoutOrder_;
   std::vector<Canvas*> drawOrder_;
   std::optional<Rect> safeArea_;
+  float textScale_ = 1.0f;
   std::uint64_t laidOutFrame_ = ~std::uint64_t{0};
 };
 

@@ -28,9 +28,13 @@ void CutSceneController::OnCutSceneSet(const EventParam& param) {
     return;
   }
   if (engine::Text* caption = textLoading.get()) {
-    const LevelManager* levels = LevelManager::Instance();
-    const int level = levels != nullptr ? levels->totalLevelIndex + 1 : 1;
-    caption->text = "Level " + std::to_string(level) + "\n LOADING";
+    if (param.paramStr == kChallengeCaption) {
+      caption->text = "Challenge " + std::to_string(param.paramInt) + "\n LOADING";
+    } else {
+      const LevelManager* levels = LevelManager::Instance();
+      const int level = levels != nullptr ? levels->totalLevelIndex + 1 : 1;
+      caption->text = "Level " + std::to_string(level) + "\n LOADING";
+    }
   }
   Apply(true);
 }

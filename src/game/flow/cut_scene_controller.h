@@ -1,6 +1,7 @@
 #pragma once
 // The loading overlay that covers the screen while a level is built: shown at once with
-// "Level N\n LOADING" when set-up starts, hidden 0.1 s (real time) after the level's camera starts.
+// "Level N\n LOADING" when set-up starts ("Challenge N" for a challenge, whose number comes with
+// the request), hidden 0.1 s (real time) after the level's camera starts.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -18,6 +19,8 @@ namespace loftwing::game {
 class CutSceneController : public engine::Component {
  public:
   static constexpr float kHideDelay = 0.1f;
+  // The paramStr of a request to show the overlay for challenge paramInt.
+  static constexpr const char* kChallengeCaption = "Challenge";
 
   void Awake() override;
 

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
+#include "game/flow/cut_scene_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/level_result.h"
@@ -84,8 +85,13 @@ void GameController::ShowMenu(bool shown) {
 void GameController::SetupGame(int index, LevelType levelType) {
   CancelPendingSetup();
   auto followUp = [this, index, levelType] {
-    EventManager::TriggerEvent(GameConstants::GameEvents::CUT_SCENE_SET,
-                               EventParam({.paramBool = true}));
+    // A challenge's overlay names the challenge: the level manager still holds the normal level.
+    EventParam loading({.paramBool = true});
+    if (levelType == LevelType::Challenge) {
+      loading.paramInt = index + 1;
+      loading.paramStr = CutSceneController::kChallengeCaption;
+    }
+    EventManager::TriggerEvent(GameConstants::GameEvents::CUT_SCENE_SET, loading);
     ClearLevel();
     ShowMenu(false);
     pendingSetup_ = StartRoutine(CreateLevelScreen(index, levelType));
@@ -153,7 +159,7 @@ engine::Routine GameController::CreateLevelScreen(int index, LevelType levelType
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
       analytics->SendLevelStartEvent(number);
   }
-  if (!musicOn && GameManager::Exists() && GameManager::Instance()->MusicOn)
+  if (!musicOn && GameManager::MusicOn())
     musicOn = true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/framework/log/logger.h"
 #include "game/framework/main_thread/invoke_on_main_thread.h"
 #include "game/framework/save/save_manager.h"
+#include "game/framework/sound/sound_manager.h"
 
 namespace loftwing::game {
 namespace {
@@ -71,6 +72,18 @@ void GameManager::ReturnToHome(bool isCompleted, LevelType levelType) {
   } else {
     Logger::LogWarning(kTag, "No game controller to return home with");
   }
+}
+
+bool GameManager::SoundOn() {
+  return SoundManager::Exists() && SoundManager::Instance()->IsSoundEffectsOn();
+}
+
+bool GameManager::MusicOn() {
+  return SoundManager::Exists() && SoundManager::Instance()->IsMusicOn();
+}
+
+bool GameManager::VibrationOn() {
+  return SoundManager::Exists() && SoundManager::Instance()->IsVibrationOn();
 }
 
 std::string GameManager::AbbreviateNumber(float number) {

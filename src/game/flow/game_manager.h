@@ -1,8 +1,9 @@
 #pragma once
 // The game-wide counters and switches several screens share (stars, the hearts mirror, the
-// leaderboard position, play-ons bought on the current level, the sound switches), persisted in
-// the save file's "game_manager" section; it forwards the return to the home screen to the game
-// controller and writes numbers in the game's short form (1.2K, 3.4M).
+// leaderboard position, play-ons bought on the current level), persisted in the save file's
+// "game_manager" section; it reads the sound switches from the sound manager, forwards the return
+// to the home screen to the game controller and writes numbers in the game's short form (1.2K,
+// 3.4M).
 
 #include <string>
 
@@ -37,6 +38,11 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   // Prize-wheel labels: the same thresholds, the quotient without trailing zeros (2.5K, 1K).
   static std::string AbbreviateNumber2(float number);
 
+  // The sound switches as the sound manager, their one keeper, holds them (false without one).
+  static bool SoundOn();
+  static bool MusicOn();
+  static bool VibrationOn();
+
   bool IsVideoModeOn() const { return videoMode; }
   int LeaderboardStartingNum() const { return startingLeaderboardOrderNum; }
 
@@ -54,9 +60,6 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   int PlayOnCurrentLevelMultiplier = 0;
   bool GameIsRunning = false;
   bool StopDrawing = false;
-  bool SoundOn = false;
-  bool MusicOn = false;
-  bool VibrationOn = false;
   bool PushOn = false;
 };
 

@@ -18,10 +18,12 @@
 #include "game/flight/glider_builder.h"
 #include "game/flow/level_screen_template.h"
 #include "game/pickups/coin_3d.h"
+#include "game/pickups/coin_sparkler.h"
 #include "game/pickups/coin_target.h"
 #include "game/pickups/collectible_payer.h"
 #include "game/pickups/pickup_text_ui.h"
 #include "game/world/course/course_placements.h"
+#include "game/world/hazards/hazard_templates.h"
 
 namespace loftwing::game {
 namespace {
@@ -107,6 +109,7 @@ void BuildPickupText(engine::Runtime& runtime, engine::Transform& parent) {
 GameObject& BuildPickups(const TemplateContext& context) {
   GameObject& pickups = context.scene.CreateObject("Pickups", context.parent);
   pickups.AddComponent<CollectiblePayer>().payMask = engine::LayerBit(kGliderLayer);
+  pickups.AddComponent<CoinSparkler>();
   context.scene.CreateObject("CoinTarget", &pickups.transform()).AddComponent<CoinTarget>();
   BuildPickupText(context.runtime, pickups.transform());
   return pickups;
@@ -118,6 +121,10 @@ void RegisterPickupTemplates(engine::Templates& templates) {
   templates.Register(kCoinTemplate, BuildCoin);
   templates.Register(kCoinArrivalTemplate, BuildCoinArrival);
   templates.Register(kPickupsTemplate, BuildPickups);
+}
+
+void RegisterHazards(engine::Templates& templates) {
+  RegisterHazardTemplates(templates, {.gliderMask = engine::LayerBit(kGliderLayer)});
 }
 
 }  // namespace loftwing::game

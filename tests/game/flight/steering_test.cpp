@@ -12,6 +12,7 @@
 #include "game/flow/level_screen.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
+#include "game/framework/settings/player_settings.h"
 
 namespace loftwing::testing {
 namespace {
@@ -143,6 +144,47 @@ TEST_F(SteeringTest, WithoutAFingerTheKeysAndTheGamepadSteer) {
   input().GamepadAxisMoved(GamepadAxis::LeftX, -0.5f);
   RunFrames(2);
   EXPECT_EQ(commands(), glm::vec2(-0.5f, -1.0f));
+}
+
+TEST_F(SteeringTest, ThePlayersSensitivityScalesAndInvertedPitchFlipsTheStickAndTheKeys) {
+  // Kept from an earlier run: the level's controller reads it as it comes in.
+  game::PlayerSettings{.sensitivity = 0.5f, .invertPitch = true}.Store(runtime().preferences());
+  StartLevel();
+  Launch();
+  input().KeyDown(Key::Up);
+  RunFrames(1);
+  EXPECT_EQ(commands(), glm::vec2(0.0f, -0.5f));
+  input().KeyUp(Key::Up);
+  const struct {
+    float sensitivity;
+    bool invertPitch;
+    glm::vec2 stick;  // the commands from a stick held up and right by half
+    glm::vec2 keys;   // from Up and Right held
+  } cases[] = {
+      {1.0f, false, {0.5f, 0.5f}, {1.0f, 1.0f}},
+      {0.5f, false, {0.25f, 0.25f}, {0.5f, 0.5f}},
+      {1.5f, true, {0.75f, -0.75f}, {1.0f, -1.0f}},  // a command never passes full deflection
+      {1.0f, true, {0.5f, -0.5f}, {1.0f, -1.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sensitivity);
+    game::PlayerSettings{.sensitivity = c.sensitivity, .invertPitch = c.invertPitch}.Apply(
+        runtime().preferences());
+    const glm::vec2 centre = stickCentre();
+    input().PointerDown(0, centre);
+    input().PointerMove(0, centre + glm::vec2(0.5f, 0.5f) * baseRadius(), 1);
+    RunFrames(3);
+    EXPECT_NEAR(commands().x, c.stick.x, 0.02f);
+    EXPECT_NEAR(commands().y, c.stick.y, 0.02f);
+    LiftFinger();
+    input().KeyDown(Key::Up);
+    input().KeyDown(Key::Right);
+    RunFrames(1);
+    EXPECT_EQ(commands(), c.keys);
+    input().KeyUp(Key::Up);
+    input().KeyUp(Key::Right);
+    RunFrames(1);
+  }
 }
 
 }  // namespace

@@ -5,15 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/physics_query.h"
 #include "engine/physics/terrain_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flight/flight_rig.h"
+#include "game/flight/glider_builder.h"
 #include "game/flow/level_data_json.h"
 #include "game/flow/level_screen_template.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/world/course/course_builder.h"
+#include "game/world/hazards/bomb.h"
+#include "game/world/hazards/hazard_templates.h"
 #include "support/headless_test.h"
 
 namespace loftwing::testing {
@@ -26,6 +30,8 @@ class LevelScreenTest : public HeadlessTest {
   LevelScreenTest() {
     game::RegisterLevelScreenTemplate(runtime().templates());
     game::RegisterFlightTemplates(runtime().templates());
+    game::RegisterHazardTemplates(runtime().templates(),
+                                  {.gliderMask = engine::LayerBit(game::kGliderLayer)});
     runtime().CreateObject("EventManager").AddComponent<game::EventManager>();
   }
 
@@ -72,6 +78,15 @@ TEST_F(LevelScreenTest, EveryShippedLevelBuildsItsScreenWithGroundAndFinish) {
     const float halfLength = field["length"].get<float>() * 0.5f;
     EXPECT_GT(glider->position().z, centre - halfLength);
     EXPECT_LT(glider->position().z, centre + halfLength);
+    // Every bomb the course places hangs in it.
+    int bombs = 0;
+    for (const auto& placement : screen.parameters.value("placements", nlohmann::json::array()))
+      bombs += placement["kind"] == "bomb" ? 1 : 0;
+    int builtBombs = 0;
+    for (const game::Bomb* bomb : runtime().scenes().FindObjectsOfType<game::Bomb>())
+      builtBombs += bomb->gameObject().destroyRequested() ? 0 : 1;
+    EXPECT_EQ(builtBombs, bombs);
+    EXPECT_EQ(bombs > 0, number >= 6);
     runtime().Destroy(built->gameObject());
     RunFrames(1);
   }

@@ -19,6 +19,8 @@
 #include "game/progression/coins/coin_manager.h"
 #include "game/world/course/course_builder.h"
 #include "game/world/course/course_placements.h"
+#include "game/world/effects/game_effects.h"
+#include "game/world/effects/orv_base_effect.h"
 #include "support/event_log.h"
 #include "support/headless_test.h"
 
@@ -108,6 +110,28 @@ TEST_F(CoinPickupTest, AGliderThroughALineTakesEachCoinOnceAndTheBalanceGetsThem
   // The spot where each coin was taken rides with its event.
   EXPECT_NEAR(events->Last(Level::COLLECTIBLE_EARNED)->param.paramVec.z,
               40.0f + 4.0f * (kCoins - 1), 1e-3f);
+}
+
+TEST_F(CoinPickupTest, ATakenCoinSparklesWhereItHung) {
+  game::GameEffects::RegisterTemplates(runtime().templates());
+  game::GameEffects::AddManager(*runtime().scenes().activeScene());
+  BuildCourse(json::array(
+      {{{"kind", "coinLine"}, {"z", 40}, {"x", 3}, {"height", kCoinHeight}, {"count", 1}}}));
+  RunFrames(1);
+  const glm::vec3 coinAt =
+      runtime().scenes().FindObjectsOfType<game::Coin3D>()[0]->transform().position();
+  engine::Rigidbody& glider = LaunchGlider(34.0f, 20.0f);
+  glider.transform().SetPosition({3.0f, kCoinHeight, 34.0f});
+  RunFrames(30);
+  ASSERT_EQ(events->Count(Level::COLLECTIBLE_EARNED), 1);
+  std::vector<const game::OrvBaseEffect*> playing;
+  for (const game::OrvBaseEffect* effect :
+       runtime().scenes().FindObjectsOfType<game::OrvBaseEffect>()) {
+    if (effect->effectName() == game::GameEffects::kCoinSparkle)
+      playing.push_back(effect);
+  }
+  ASSERT_EQ(playing.size(), 1u);
+  EXPECT_EQ(playing[0]->transform().position(), coinAt);
 }
 
 TEST_F(CoinPickupTest, AToucherInBothMasksTakesTheCoinOnceAndItStillFlies) {

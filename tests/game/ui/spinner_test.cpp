@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
@@ -31,6 +32,7 @@
 #include "game/progression/spinner/spinner_prizes_json.h"
 #include "game/progression/timers/elapsed_time_manager.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/ui/game_widgets.h"
 #include "game/ui/spinner/spinner_screens.h"
 #include "screen_taps.h"
 #include "scripted_ad_network.h"
@@ -131,6 +133,9 @@ class SpinnerTest : public HeadlessTest {
   game::ElapsedTimeModel& Timer() {
     return *game::ElapsedTimeManager::Instance()->GetModel("spinner");
   }
+  static engine::Color FaceOf(const engine::Ref<engine::Button>& b) {
+    return b->targetGraphic()->color;
+  }
   static bool Interactable(const engine::Ref<engine::Button>& b) {
     return b.alive() && b->gameObject().activeInHierarchy() && b->IsInteractable();
   }
@@ -227,12 +232,19 @@ TEST_F(SpinnerTest, TheFreeSpinRestartsTheTimerAndLeavesTheButtonCountingDown) {
   EXPECT_FALSE(button->ready);
   EXPECT_EQ(Timer().remainingTime, Timer().PeriodSeconds());
   EXPECT_EQ(button->infoText->text, "00:10:00");
+  // While the wheel turns, the buttons that cannot be pressed look it: grey, face and edge.
+  RunFrames(2);
+  EXPECT_EQ(FaceOf(wheel->buttonHide), game::widgets::palette::kDisabled);
+  EXPECT_EQ(wheel->buttonHide->gameObject().GetComponent<engine::Image>()->color,
+            game::widgets::palette::kDisabledEdge);
   RunSpin();
   Press(prize->buttonOK);
   RunFrames(60);
   OpenWheel();
   EXPECT_FALSE(wheel->buttonFree->gameObject().activeSelf());
   EXPECT_TRUE(Interactable(wheel->buttonCurrency));
+  EXPECT_EQ(FaceOf(wheel->buttonCurrency), game::widgets::palette::kPrimary);
+  EXPECT_EQ(FaceOf(wheel->buttonHide), game::widgets::palette::kDanger);
 }
 
 TEST_F(SpinnerTest, TheBackKeyLeavesASpinningWheelOpenAndAClosedPrizeIsStillPaidOnce) {

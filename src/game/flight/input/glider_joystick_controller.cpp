@@ -13,6 +13,12 @@ namespace loftwing::game {
 void GliderJoystickController::Awake() {
   subscriptions_.ListenWhileEnabled(*this, GameConstants::GAMEPLAY_EVENTS::GLIDER_RESPAWNED,
                                     &GliderJoystickController::OnGliderRespawned);
+  subscriptions_.ListenWhileEnabled(*this, PlayerSettings::Events::PLAYER_SETTINGS_CHANGED,
+                                    &GliderJoystickController::OnPlayerSettingsChanged);
+}
+
+void GliderJoystickController::OnEnable() {
+  player_ = PlayerSettings::Load(runtime().preferences());
 }
 
 void GliderJoystickController::Update() {
@@ -26,6 +32,7 @@ void GliderJoystickController::Update() {
   } else if (const engine::Input* desktop = runtime().GetSystem<engine::Input>()) {
     steer = DesktopSteering(*desktop);
   }
+  steer = player_.Steer(steer);
   flight->AddPitchInput(steer.y * pitchSensitivity);
   flight->AddRollInput(steer.x * yawSensitivity);
 }
@@ -33,6 +40,10 @@ void GliderJoystickController::Update() {
 void GliderJoystickController::OnGliderRespawned(const EventParam& param) {
   GliderController* fresh = param.paramGliderController.get();
   glider = fresh != nullptr ? fresh->gameObject().GetComponent<GliderFlyingSystem>() : nullptr;
+}
+
+void GliderJoystickController::OnPlayerSettingsChanged(const EventParam& /*param*/) {
+  player_ = PlayerSettings::Load(runtime().preferences());
 }
 
 }  // namespace loftwing::game

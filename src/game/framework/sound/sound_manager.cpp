@@ -146,6 +146,11 @@ void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn) {
   }
 }
 
+void SoundManager::SetVibrationOnOff(bool isOn) {
+  isVibrationOn_ = isOn;
+  engine::Haptics::Of(runtime()).SetEnabled(isOn);
+}
+
 void SoundManager::ChangeVolume(const std::string& id, float volume) {
   if (volume == 0.0f) {
     Stop(id);

@@ -30,7 +30,8 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable {
   void Stop(const std::string& id);
   void Stop(SoundType type);
   void SetSoundTypeOnOff(SoundType type, bool isOn);
-  void SetVibrationOnOff(bool isOn) { isVibrationOn_ = isOn; }
+  // The haptics' global switch follows it, so no preset plays while vibration is off.
+  void SetVibrationOnOff(bool isOn);
   // Re-volumes the one-shots playing with this id; 0 stops every sound with it instead.
   void ChangeVolume(const std::string& id, float volume);
 

@@ -126,9 +126,11 @@ int FeatureProgressManager::FindFeatureIndex(const FeatureProgressModel& model) 
 }
 
 void FeatureProgressManager::OnLevelStarted(const EventParam& param) {
-  if (param.paramStr != kNormalLevel)
-    return;
-  const int levelNumber = param.paramInt;
+  if (param.paramStr == kNormalLevel)
+    LevelReached(param.paramInt);
+}
+
+void FeatureProgressManager::LevelReached(int levelNumber) {
   if (firstAction) {
     firstAction = false;
     ValidateFeaturesCompletion(levelNumber);

@@ -42,6 +42,9 @@ class FeatureProgressManager : public SingletonComponent<FeatureProgressManager>
   // Completes, and announces, every feature whose range ended before `levelNumber`.
   void ValidateFeaturesCompletion(int levelNumber);
   void FindNextProgress(int levelNumber);
+  // What a normal level's start does, for a screen that shows the gauge before any level has
+  // started this run (a home screen): the player is about to play level `levelNumber`.
+  void LevelReached(int levelNumber);
   // The feature's position in the list, or -1 when it is not one of the list's.
   int FindFeatureIndex(const FeatureProgressModel& model) const;
 

@@ -1,5 +1,6 @@
 #include "game/ui/menu/menu_system.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/progression/leaderboard/leaderboard_controller.h"
 #include "game/progression/powerup_ui/powerup_ui_controller.h"
 #include "game/ui/game_widgets.h"
+#include "game/ui/maps/level_progress_controller.h"
 #include "game/ui/menu/btn_play.h"
 #include "game/ui/menu/level_bar.h"
 #include "game/ui/menu/menu_system_ui_controller.h"
@@ -52,6 +54,8 @@ void MenuSystem::SetupSystem(int levelIndex) {
   if (ui != nullptr) {
     if (BtnPlay* play = ui->btnPlay.get())
       play->SetLevelIndex(currentLevel);
+    if (LevelProgressController* map = ui->levelProgressController.get())
+      map->Refresh();
     if (LeaderboardController* board = ui->leaderboardController.get())
       board->CreateBoard(currentLevel, kLeaderboardEntries);
     if (ChallengeController* challenges = ui->challengeController.get())
@@ -62,12 +66,14 @@ void MenuSystem::SetupSystem(int levelIndex) {
   RefreshTopBar();
 }
 
-void MenuSystem::RefreshPlayButtonAndBoard() {
+void MenuSystem::RefreshLevelPages() {
   MenuSystemUIController* ui = menuSystemUIController.get();
   if (ui == nullptr)
     return;
   if (BtnPlay* play = ui->btnPlay.get())
     play->SetLevelIndex(currentLevel);
+  if (LevelProgressController* map = ui->levelProgressController.get())
+    map->Refresh();
   if (LeaderboardController* board = ui->leaderboardController.get())
     board->UpdateBoard(currentLevel);
 }
@@ -75,7 +81,7 @@ void MenuSystem::RefreshPlayButtonAndBoard() {
 void MenuSystem::UpdateSystem(int level) {
   Logger::Log(kTag, "Update System: " + std::to_string(level));
   currentLevel = level;
-  RefreshPlayButtonAndBoard();
+  RefreshLevelPages();
   RefreshTopBar();
 }
 
@@ -85,7 +91,7 @@ void MenuSystem::SetCurrentLevel(int level, LevelType levelType, bool isComplete
                         " Completed: " + (isCompleted ? "True" : "False"));
   currentLevel = level;
   if (levelType == LevelType::Normal && isCompleted) {
-    RefreshPlayButtonAndBoard();
+    RefreshLevelPages();
     RefreshTopBar();
   }
   if (MenuSystemUIController* ui = menuSystemUIController.get()) {
@@ -101,7 +107,7 @@ void MenuSystem::ShowPage(ScreenID page) {
 
 void MenuSystem::RefreshTopBar() {
   Logger::Log(kTag, "UpdateTopbar Infos");
-  ShowStars(GameManager::Exists() ? GameManager::Instance()->NumStars : 0);
+  ShowStars();
   MenuSystemUIController* ui = menuSystemUIController.get();
   CoinContainer* coins = ui != nullptr ? ui->coinContainer.get() : nullptr;
   if (coins == nullptr)
@@ -114,25 +120,27 @@ void MenuSystem::RefreshTopBar() {
     coins->PlaySlideAnimation(false, coins->slideDuration);
 }
 
-void MenuSystem::ShowStars(int count) {
-  shownStars_ = count;
+void MenuSystem::ShowStars() {
+  const int stars = GameManager::Exists() ? GameManager::Instance()->NumStars : 0;
   if (engine::Text* label = starCount.get())
-    label->text = std::to_string(count);
+    label->text = std::to_string(std::max(0, stars - flyingStars_));
 }
 
 void MenuSystem::PlayStarAndCoinAnimation(int stars) {
   if (stars <= 0)
     return;
-  const int total = GameManager::Exists() ? GameManager::Instance()->NumStars : stars;
   // The counter shows the stars before this win and counts up as each one lands.
-  ShowStars(total - stars);
+  flyingStars_ += stars;
+  ShowStars();
   MenuSystemUIController* ui = menuSystemUIController.get();
   CoinContainer* coins = ui != nullptr ? ui->coinContainer.get() : nullptr;
   engine::GameObject* coinTarget = coins != nullptr ? coins->coinPos.get() : nullptr;
   for (int i = 0; i < stars; ++i) {
     if (engine::GameObject* target = starTarget.get())
-      Fly(widgets::icons::kStar, *target, kFlightGap * static_cast<float>(i),
-          [this] { ShowStars(shownStars_ + 1); });
+      Fly(widgets::icons::kStar, *target, kFlightGap * static_cast<float>(i), [this] {
+        --flyingStars_;
+        ShowStars();
+      });
   }
   for (int i = 0; i < kFlyingCoins && coinTarget != nullptr; ++i)
     Fly(nullptr, *coinTarget, kFlightGap * static_cast<float>(i) + kFlightGap * 0.5f, {});

@@ -52,11 +52,13 @@ class MenuSystem : public engine::Component, public MenuSystemView {
 
  private:
   void RefreshTopBar();
-  void RefreshPlayButtonAndBoard();
-  void ShowStars(int count);
+  // The play button, the level map and the leaderboard, for currentLevel.
+  void RefreshLevelPages();
+  // The game manager's stars but those still flying to the counter.
+  void ShowStars();
   void Fly(const char* what, engine::GameObject& to, float delay, std::function<void()> landed);
 
-  int shownStars_ = 0;
+  int flyingStars_ = 0;
 };
 
 }  // namespace loftwing::game

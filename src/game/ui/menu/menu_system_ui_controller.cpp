@@ -69,6 +69,12 @@ engine::Routine MenuSystemUIController::LogPageWhenSettled(int page) {
     co_return;
   if (static_cast<std::size_t>(page) < pageButtons.size())
     LogLayoutButtons(pageButtons[static_cast<std::size_t>(page)]);
+  std::vector<LayoutButton> bar;
+  for (const engine::Ref<BottombarButton>& ref : bottombarButtons) {
+    if (const BottombarButton* entry = ref.get())
+      bar.push_back({"bottombar_" + entry->contentName(), entry->button});
+  }
+  LogLayoutButtons(bar);
   const BottombarButton* entry = static_cast<std::size_t>(page) < bottombarButtons.size()
                                      ? bottombarButtons[static_cast<std::size_t>(page)].get()
                                      : nullptr;

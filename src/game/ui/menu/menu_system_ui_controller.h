@@ -1,8 +1,9 @@
 #pragma once
 // The home menu's page widgets: the paged view of the pages with one bottom-bar button per page,
-// the play button, the leaderboard and the challenge list, and the top bar's coin counter. A
-// bottom-bar press turns to its page; the page shown logs the layout lines of its controls once
-// it has settled. CHALLENGE_UNLOCK_CLICKED turns to the challenges.
+// the play button, the level map, the leaderboard and the challenge list, and the top bar's coin
+// counter. A bottom-bar press turns to its page; the page shown logs the layout lines of its
+// controls and of the bottom bar's once it has settled. CHALLENGE_UNLOCK_CLICKED turns to the
+// challenges.
 
 #include <vector>
 
@@ -25,6 +26,7 @@ class BtnPlay;
 class ChallengeController;
 class CoinContainer;
 class LeaderboardController;
+class LevelProgressController;
 
 class MenuSystemUIController : public engine::Component {
  public:
@@ -42,6 +44,7 @@ class MenuSystemUIController : public engine::Component {
   std::vector<std::vector<LayoutButton>> pageButtons;
   engine::Ref<CoinContainer> coinContainer;
   engine::Ref<BtnPlay> btnPlay;
+  engine::Ref<LevelProgressController> levelProgressController;
   engine::Ref<LeaderboardController> leaderboardController;
   engine::Ref<ChallengeController> challengeController;
   engine::Color selectedColor{1.0f};

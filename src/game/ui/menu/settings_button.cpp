@@ -24,10 +24,8 @@ void SettingsButton::Awake() {
       xPos_ = engine::RectTransform::Of(*first)->anchoredPosition().x;
   }
   PlaceClosed();
-  if (engine::Image* backdrop = blackBG.get()) {
-    if (auto* button = backdrop->gameObject().GetComponent<engine::Button>())
-      backdropClick_ = button->onClick.Connect([this] { SetOpen(!isOn); });
-  }
+  if (engine::Button* button = blackBGButton.get())
+    backdropClick_ = button->onClick.Connect([this] { SetOpen(!isOn); });
   if (engine::Button* gear = settingsBtn.get())
     click_ = gear->onClick.Connect([this] { Clicked(); });
 }
@@ -74,10 +72,9 @@ void SettingsButton::SetOpen(bool open) {
 
 engine::Routine SettingsButton::Slide(bool open) {
   transform().SetAsLastSibling();
+  if (engine::Button* button = blackBGButton.get())
+    button->SetInteractable(open);
   if (engine::Image* backdrop = blackBG.get()) {
-    auto* button = backdrop->gameObject().GetComponent<engine::Button>();
-    if (button != nullptr)
-      button->SetInteractable(open);
     if (open) {
       backdrop->gameObject().SetActive(true);
       engine::tweens::Fade(*backdrop, kBackdropAlpha, duration);

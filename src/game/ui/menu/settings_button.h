@@ -30,10 +30,12 @@ class SettingsButton : public engine::Component {
   void Clicked();
   void SetOpen(bool open);
 
-  // Set on the scene object: the gear, the backdrop (an image with a button) and the entries,
-  // top to bottom, placed where they show when open.
+  // Set on the scene object: the gear, the backdrop (an image, under the button that closes the
+  // menu, so that the press tints nothing) and the entries, top to bottom, placed where they show
+  // when open.
   engine::Ref<engine::Button> settingsBtn;
   engine::Ref<engine::Image> blackBG;
+  engine::Ref<engine::Button> blackBGButton;
   std::vector<engine::Ref<engine::GameObject>> settingButtons;
   std::vector<LayoutButton> entryButtons;
   float duration = 0.3f;

@@ -21,6 +21,7 @@
 #include "game/ui/game_widgets.h"
 #include "game/ui/screens/popup_card.h"
 #include "game/ui/spinner/wheel_face.h"
+#include "game/ui/widgets/idle_look.h"
 
 namespace loftwing::game {
 namespace {
@@ -193,6 +194,11 @@ SpinnerPopup& BuildSpinnerPopup(engine::Transform& popupCanvas) {
         56.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
   popup.buttonAd = &advert;
   popup.buttonHide = &AddCloseButton(card);
+  // Grey while the wheel turns, when none of them can be pressed.
+  AddIdleLook(*popup.buttonFree, {palette::kSuccess, palette::kSuccessEdge});
+  AddIdleLook(price, {palette::kPrimary, palette::kPrimaryEdge});
+  AddIdleLook(advert, {palette::kSecondary, palette::kSecondaryEdge});
+  AddIdleLook(*popup.buttonHide, {palette::kDanger, palette::kDangerEdge});
   return popup;
 }
 

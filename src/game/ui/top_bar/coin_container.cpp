@@ -19,6 +19,9 @@ void CoinContainer::Awake() {
   using Level = GameConstants::LEVEL_EVENTS;
   using Menu = GameConstants::MENU_EVENTS;
   subscriptions_.ListenWhileEnabled(*this, Level::LEVEL_STARTED, &CoinContainer::OnLevelStarted);
+  // A challenge is flown as a level, with the counter in view for its reward.
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_STARTED,
+                                    &CoinContainer::OnLevelStarted);
   subscriptions_.ListenWhileEnabled(*this, Menu::PLAY_COIN_CONTAINER_SLIDE,
                                     &CoinContainer::OnSlide);
   subscriptions_.ListenWhileEnabled(*this, Menu::SET_ACTIVE_COIN_CONTAINER,

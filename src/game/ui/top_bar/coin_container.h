@@ -1,7 +1,8 @@
 #pragma once
 // The coin counter of the top bar: the balance in the game's short form, refreshed on every
 // change, pulsing as flying coins land on it (`coinPos` is where they fly to). It slides in from
-// the screen's edge when a level starts. Debug builds add keys that add or spend 20 coins.
+// the screen's edge when a level or a challenge starts. Debug builds add keys that add or spend 20
+// coins.
 
 #include "engine/core/ref.h"
 #include "engine/tween/fwd.h"

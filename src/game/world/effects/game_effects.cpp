@@ -183,4 +183,9 @@ void PlayEffect(const char* effectName, engine::GameObject& at, const glm::vec3&
       EventParam({.paramObj = &at, .paramStr = effectName, .paramVec = offset}));
 }
 
+void PlayEffectAt(const char* effectName, const glm::vec3& position) {
+  EventManager::TriggerEvent(OrvEffectManager::Events::EFFECT_PLAY,
+                             EventParam({.paramStr = effectName, .paramVec = position}));
+}
+
 }  // namespace loftwing::game

@@ -32,5 +32,7 @@ struct GameEffects {
 
 // Sends EFFECT_PLAY for `effectName` at `at`'s position plus `offset`.
 void PlayEffect(const char* effectName, engine::GameObject& at, const glm::vec3& offset = {});
+// Sends EFFECT_PLAY for `effectName` at a world position, for a spot that has no object of its own.
+void PlayEffectAt(const char* effectName, const glm::vec3& position);
 
 }  // namespace loftwing::game

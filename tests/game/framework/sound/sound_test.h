@@ -37,8 +37,8 @@ class SoundTest : public HeadlessTest {
             {"menu-music", 90, SoundType::Music}};
   }
 
-  // Builds the scene and runs its first frame.
-  void StartGame(std::vector<Entry> entries = DefaultCatalog()) {
+  // The entries over silent clips of the runtime's audio.
+  std::vector<game::SoundInfo> Catalog(const std::vector<Entry>& entries = DefaultCatalog()) {
     std::vector<game::SoundInfo> catalog;
     engine::Audio& audio = engine::Audio::Of(runtime());
     for (const Entry& entry : entries) {
@@ -47,7 +47,12 @@ class SoundTest : public HeadlessTest {
           audio.AddClip(engine::AudioClip(entry.id, 600, 1, std::vector<std::int16_t>(samples)));
       catalog.push_back({entry.id, &clip, entry.type, entry.playAndLoopOnStart, entry.clipVolume});
     }
-    runtime().scenes().Register("Game", [catalog](engine::Scene& scene) {
+    return catalog;
+  }
+
+  // Builds the scene and runs its first frame.
+  void StartGame(const std::vector<Entry>& entries = DefaultCatalog()) {
+    runtime().scenes().Register("Game", [catalog = Catalog(entries)](engine::Scene& scene) {
       scene.CreateObject("SaveManager").AddComponent<game::SaveManager>();
       scene.CreateObject("SoundManager").AddComponent<game::SoundManager>().soundInfos = catalog;
     });

@@ -1,0 +1,71 @@
+#include "game/framework/settings/player_settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "engine/data/preferences.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/log/logger.h"
+
+namespace loftwing::game {
+namespace {
+
+constexpr const char* kTag = "PlayerSettings";
+
+std::string Shown(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
+float CheckedSensitivity(float stored) {
+  if (!std::isfinite(stored)) {
+    Logger::LogWarning(kTag, "The stored control sensitivity is not a number; using 1");
+    return 1.0f;
+  }
+  const float kept =
+      std::clamp(stored, PlayerSettings::kMinSensitivity, PlayerSettings::kMaxSensitivity);
+  if (kept != stored) {
+    Logger::LogWarning(kTag, "The stored control sensitivity " + Shown(stored) +
+                                 " is out of range; using " + Shown(kept));
+  }
+  return kept;
+}
+
+}  // namespace
+
+PlayerSettings PlayerSettings::Load(const engine::Preferences& preferences) {
+  PlayerSettings settings;
+  if (preferences.HasKey(kSensitivityKey))
+    settings.sensitivity = CheckedSensitivity(
+        preferences.GetFloat(kSensitivityKey, std::numeric_limits<float>::quiet_NaN()));
+  settings.invertPitch = preferences.GetInt(kInvertPitchKey) == 1;
+  settings.largerText = preferences.GetInt(kLargerTextKey) == 1;
+  return settings;
+}
+
+void PlayerSettings::Store(engine::Preferences& preferences) const {
+  preferences.SetFloat(kSensitivityKey, sensitivity);
+  preferences.SetInt(kInvertPitchKey, invertPitch ? 1 : 0);
+  preferences.SetInt(kLargerTextKey, largerText ? 1 : 0);
+}
+
+void PlayerSettings::Apply(engine::Preferences& preferences) const {
+  Store(preferences);
+  EventManager::TriggerEvent(Events::PLAYER_SETTINGS_CHANGED, EventParam());
+}
+
+glm::vec2 PlayerSettings::Steer(glm::vec2 axes) const {
+  const float pitch = invertPitch ? -axes.y : axes.y;
+  return glm::vec2(axes.x, pitch) * sensitivity;
+}
+
+void PlayerSettings::StepSensitivity(int direction) {
+  sensitivity = std::clamp(sensitivity + static_cast<float>(direction) * kSensitivityStep,
+                           kMinSensitivity, kMaxSensitivity);
+}
+
+}  // namespace loftwing::game

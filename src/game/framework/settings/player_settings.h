@@ -1,0 +1,48 @@
+#pragma once
+// The player's control and reading choices beyond sound: how strongly the stick and the keys
+// steer, whether pushing up lifts the nose instead of lowering it, and larger text. Kept in the
+// preference store, so the flight reads them without knowing the screen that changes them.
+
+#include <glm/vec2.hpp>
+
+#include "game/framework/events/event_name.h"
+
+namespace loftwing::engine {
+class Preferences;
+}
+
+namespace loftwing::game {
+
+struct PlayerSettings {
+  struct Events {
+    // Raised after a change was stored; readers load the record again.
+    LOFTWING_EVENT(PLAYER_SETTINGS_CHANGED);
+  };
+
+  static constexpr const char* kSensitivityKey = "controlSensitivity";
+  static constexpr const char* kInvertPitchKey = "invertPitch";
+  static constexpr const char* kLargerTextKey = "largerText";
+  static constexpr float kMinSensitivity = 0.5f;
+  static constexpr float kMaxSensitivity = 2.0f;
+  static constexpr float kSensitivityStep = 0.25f;
+  static constexpr float kLargerTextScale = 1.2f;
+
+  float sensitivity = 1.0f;
+  bool invertPitch = false;
+  bool largerText = false;
+
+  // A stored sensitivity that is not a number, or out of range, is logged and replaced by the
+  // default or the nearest end of the range.
+  static PlayerSettings Load(const engine::Preferences& preferences);
+  void Store(engine::Preferences& preferences) const;
+  // Stores the record and tells the readers.
+  void Apply(engine::Preferences& preferences) const;
+
+  // Pitch and roll commands from the stick's or the keys' axes (x roll, y pitch).
+  glm::vec2 Steer(glm::vec2 axes) const;
+  float textScale() const { return largerText ? kLargerTextScale : 1.0f; }
+  // One step up (+1) or down (-1), kept in range.
+  void StepSensitivity(int direction);
+};
+
+}  // namespace loftwing::game
