@@ -179,6 +179,7 @@ float BuildSideMenus(RectTransform& home, std::vector<game::LayoutButton>& logge
     menu.SetPivot({anchorX, 0.5f});
     menu.SetSizeDelta({kSideButton + 48.0f, 0.0f});
     const float top = -(kTopBarHeight + 40.0f);
+    const std::size_t before = logged.size();
     if (anchorX < 0.5f) {
       SideItem(menu, game::ActionMenuItemId::settings, icons::kCog, top, logged);
     } else {
@@ -188,7 +189,9 @@ float BuildSideMenus(RectTransform& home, std::vector<game::LayoutButton>& logge
     }
     auto& controller = menu.gameObject().AddComponent<game::ActionMenuController>();
     controller.menuPosition = anchorX < 0.5f ? game::MenuPosition::left : game::MenuPosition::right;
-    slowest = std::max(slowest, controller.animationDuration * (anchorX < 0.5f ? 1.0f : 2.0f));
+    // The items come in one after another.
+    slowest = std::max(slowest,
+                       controller.animationDuration * static_cast<float>(logged.size() - before));
   }
   return slowest;
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -122,6 +123,10 @@ TEST_F(HomeScreenTest, PlayFailQuitTurnThePagesThenWinAndFlyHome) {
   EXPECT_TRUE(HomeShown());
   EXPECT_EQ(Page(), kHomePage);
   EXPECT_EQ(levels().totalLevelIndex, 0);
+  // The home canvas follows the camera of the moment, none of the level that is gone.
+  const auto* home = runtime().scenes().FindFirstObjectOfType<game::MenuSystem>();
+  const engine::Canvas* canvas = home->gameObject().GetComponent<engine::Canvas>();
+  EXPECT_EQ(canvas->worldCamera(), engine::Camera::main());
 
   TurnTo("Challenge", kChallengePage);
   TurnTo("Leaderboard", kLeaderboardPage);
@@ -152,6 +157,25 @@ TEST_F(HomeScreenTest, PlayFailQuitTurnThePagesThenWinAndFlyHome) {
   EXPECT_EQ(analytics.at("level_started"), 3);
   EXPECT_EQ(analytics.at("level_completed"), 1) << "reported once, for the level that was won";
   EXPECT_EQ(analytics.at("level_failed"), 1) << "the try again";
+}
+
+TEST_F(HomeScreenTest, TwoPressesOnRestartSetTheLevelUpOnce) {
+  // A restart in mid-level reports a failure with no level end recorded yet.
+  log().ExpectError("There is no level event data!!!");
+  UseShortCourse(kFinishZ);
+  StartGame();
+  LevelScreenCounter& screens = CountLevelScreens();
+  DoubleTap("buttonRestart");
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 8.0f));
+  RunFrames(120);
+  EXPECT_EQ(events->Count(Level::LEVEL_STARTED), 2);
+  EXPECT_EQ(screens.most, 1u);
+}
+
+TEST(LevelStarsTest, ThreeAtTheFirstAttemptTwoWithinThreeOneAfter) {
+  const std::pair<int, int> cases[] = {{1, 3}, {2, 2}, {3, 2}, {4, 1}, {40, 1}};
+  for (const auto& [attempts, stars] : cases)
+    EXPECT_EQ(game::StarsForAttempts(attempts), stars) << attempts;
 }
 
 TEST_F(HomeScreenTest, EscapeAsksToQuitAndEnterPressesThePopupsMainButton) {

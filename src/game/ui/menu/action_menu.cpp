@@ -64,58 +64,50 @@ void ActionMenuController::KillSequence() {
   showMenuSequence_.reset();
 }
 
-void ActionMenuController::PlaceOutside() {
-  KillSequence();
+void ActionMenuController::ForEachItem(
+    const std::function<void(ActionMenuItem&, engine::RectTransform&)>& action) {
   for (const engine::Ref<ActionMenuItem>& ref : menuItems) {
     ActionMenuItem* item = ref.get();
-    engine::RectTransform* rect = item ? engine::RectTransform::Of(item->gameObject()) : nullptr;
-    if (rect == nullptr)
-      continue;
-    if (menuPosition == MenuPosition::top) {
-      rect->SetLocalScale(glm::vec3(0.0f));
-    } else {
-      rect->SetAnchoredPosition(
-          {item->initialPosition.x + outsidePositionX, item->initialPosition.y});
-    }
+    if (engine::RectTransform* rect =
+            item ? engine::RectTransform::Of(item->gameObject()) : nullptr)
+      action(*item, *rect);
   }
 }
 
-float ActionMenuController::ShowSeconds() const {
-  return animationDuration * static_cast<float>(menuItems.size());
+void ActionMenuController::PlaceOutside() {
+  KillSequence();
+  ForEachItem([this](ActionMenuItem& item, engine::RectTransform& rect) {
+    if (menuPosition == MenuPosition::top) {
+      rect.SetLocalScale(glm::vec3(0.0f));
+    } else {
+      rect.SetAnchoredPosition({item.initialPosition.x + outsidePositionX, item.initialPosition.y});
+    }
+  });
 }
 
 void ActionMenuController::Show() {
   KillSequence();
   engine::Sequence& sequence = engine::TweenManager::Of(runtime()).NewSequence();
-  for (const engine::Ref<ActionMenuItem>& ref : menuItems) {
-    ActionMenuItem* item = ref.get();
-    engine::RectTransform* rect = item ? engine::RectTransform::Of(item->gameObject()) : nullptr;
-    if (rect == nullptr)
-      continue;
+  ForEachItem([this, &sequence](ActionMenuItem& item, engine::RectTransform& rect) {
     engine::Tween& tween =
         menuPosition == MenuPosition::top
-            ? static_cast<engine::Tween&>(engine::tweens::Scale(*rect, 1.0f, animationDuration))
-            : engine::tweens::AnchorPosX(*rect, item->initialPosition.x, animationDuration);
+            ? static_cast<engine::Tween&>(engine::tweens::Scale(rect, 1.0f, animationDuration))
+            : engine::tweens::AnchorPosX(rect, item.initialPosition.x, animationDuration);
     sequence.Append(tween.SetEase(engine::Ease::OutBack));
-  }
+  });
   showMenuSequence_ = &sequence;
 }
 
 void ActionMenuController::Hide() {
   KillSequence();
-  for (const engine::Ref<ActionMenuItem>& ref : menuItems) {
-    ActionMenuItem* item = ref.get();
-    engine::RectTransform* rect = item ? engine::RectTransform::Of(item->gameObject()) : nullptr;
-    if (rect == nullptr)
-      continue;
+  ForEachItem([this](ActionMenuItem& item, engine::RectTransform& rect) {
     if (menuPosition == MenuPosition::top) {
-      engine::tweens::Scale(*rect, 0.0f, animationDuration).SetEase(engine::Ease::OutBack);
+      engine::tweens::Scale(rect, 0.0f, animationDuration).SetEase(engine::Ease::OutBack);
     } else {
-      engine::tweens::AnchorPosX(*rect, item->initialPosition.x + outsidePositionX,
-                                 animationDuration)
+      engine::tweens::AnchorPosX(rect, item.initialPosition.x + outsidePositionX, animationDuration)
           .SetEase(engine::Ease::InOutBack);
     }
-  }
+  });
 }
 
 }  // namespace loftwing::game

@@ -3,6 +3,7 @@
 // item after item, whenever the home screen shows. A press on an item publishes
 // ACTION_MENU_CLICKED with the item's id name, which the game controller acts on.
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -13,7 +14,8 @@
 
 namespace loftwing::engine {
 class Button;
-}
+class RectTransform;
+}  // namespace loftwing::engine
 
 namespace loftwing::game {
 
@@ -47,8 +49,6 @@ class ActionMenuController : public engine::Component {
 
   void Show();
   void Hide();
-  // Seconds the items take to come in.
-  float ShowSeconds() const;
 
   // Set on the scene object.
   float animationDuration = 0.3f;
@@ -58,6 +58,7 @@ class ActionMenuController : public engine::Component {
   float outsidePositionX = -150.0f;
 
  private:
+  void ForEachItem(const std::function<void(ActionMenuItem&, engine::RectTransform&)>& action);
   void PlaceOutside();
   void KillSequence();
 

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/tween/ease.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/flow/level_manager.h"
-#include "game/framework/ui_animation/ui_animation_manager.h"
+#include "game/ui/menu/press_animation.h"
 
 namespace loftwing::game {
 
@@ -33,10 +32,7 @@ void BtnPlay::Clicked() {
 }
 
 engine::Routine BtnPlay::PlayAfterPress() {
-  engine::Button* button = levelBtn.get();
-  if (button != nullptr && UIAnimationManager::Exists() && !button->transform().children().empty())
-    UIAnimationManager::Instance()->AnimationScale(
-        *button->transform().children().front(), kPressScale, kPressSeconds, engine::Ease::Linear);
+  ScaleFirstChild(levelBtn.get(), kPressScale, kPressSeconds);
   co_await engine::WaitForSecondsRealtime(kPressSeconds);
   if (LevelManager* levels = LevelManager::Instance())
     levels->LevelPlayClicked();

@@ -1,10 +1,9 @@
 #include "game/ui/menu/restart_button.h"
 
 #include "engine/core/game_object.h"
-#include "engine/tween/ease.h"
 #include "engine/ui/button.h"
 #include "game/flow/level_manager.h"
-#include "game/framework/ui_animation/ui_animation_manager.h"
+#include "game/ui/menu/press_animation.h"
 
 namespace loftwing::game {
 
@@ -14,10 +13,7 @@ void RestartButton::Awake() {
 }
 
 engine::Routine RestartButton::Restart() {
-  engine::Button* button = btnRestart.get();
-  if (button != nullptr && UIAnimationManager::Exists() && !button->transform().children().empty())
-    UIAnimationManager::Instance()->AnimationScale(
-        *button->transform().children().front(), kPressScale, kPressSeconds, engine::Ease::Linear);
+  ScaleFirstChild(btnRestart.get(), kPressScale, kPressSeconds);
   co_await engine::WaitForSeconds(kPressSeconds);
   if (LevelManager* levels = LevelManager::Instance())
     levels->LevelTryAgainClicked();
