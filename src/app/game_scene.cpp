@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/economy_setup.h"
+#include "app/home_screen.h"
 #include "app/screens_tour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -35,24 +36,31 @@
 #include "game/progression/feature_progress/feature_progress_manager.h"
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/hearts/heart_popup.h"
-#include "game/progression/leaderboard/leaderboard_controller.h"
 #include "game/progression/powerup_manager.h"
 #include "game/progression/powerup_ui/powerup_debug.h"
+#include "game/progression/powerup_ui/powerup_ui_controller.h"
 #include "game/progression/rewards/reward_manager.h"
+#include "game/progression/spinner/spinner_button.h"
+#include "game/progression/spinner/spinner_manager.h"
+#include "game/progression/spinner/spinner_not_enough.h"
+#include "game/progression/spinner/spinner_popup.h"
+#include "game/progression/spinner/spinner_prize_popup.h"
+#include "game/progression/spinner/spinner_prizes_json.h"
 #include "game/ui/game_widgets.h"
-#include "game/ui/leaderboard/leaderboard_page.h"
 #include "game/ui/level_end/end_game_canvas.h"
 #include "game/ui/level_end/feedback_popup.h"
 #include "game/ui/level_end/level_completed_popup.h"
 #include "game/ui/level_end/level_failed_popup.h"
 #include "game/ui/level_end/level_failed_reward_popup.h"
 #include "game/ui/level_end/level_quit_popup.h"
+#include "game/ui/menu/menu_system.h"
 #include "game/ui/screens/level_end_screens.h"
 #include "game/ui/screens/powerup_bar.h"
 #include "game/ui/screens/top_bar.h"
 #include "game/ui/screens/tutorial_screen.h"
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/settings/settings_popup.h"
+#include "game/ui/spinner/spinner_screens.h"
 #include "game/ui/top_bar/coin_container.h"
 #include "game/world/effects/game_effects.h"
 
@@ -151,6 +159,9 @@ ScenePopups BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
            entry(game::PopupId::feedback, game::BuildFeedbackPopup(canvas)),
            entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas)),
            entry(game::PopupId::tutorial, game::BuildTutorialPopup(canvas)),
+           entry(game::PopupId::spinner, game::BuildSpinnerPopup(canvas)),
+           entry(game::PopupId::spinnerPrize, game::BuildSpinnerPrizePopup(canvas)),
+           entry(game::PopupId::spinnerNotEnough, game::BuildSpinnerNotEnough(canvas)),
            entry(game::PopupId::settings, game::BuildSettingsPopup(canvas))},
           quit.levelCaption};
 }
@@ -162,8 +173,10 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
 #ifndef NDEBUG
   AddManager<game::PowerupTestInput>(scene, "PowerupTestInput");
 #endif
-  // No home menu: the game goes straight into the current level and on from level to level.
-  AddManager<game::SystemManager>(scene, "SystemManager");
+  // The home menu shows between levels, and every completed level returns to it.
+  auto& system = AddManager<game::SystemManager>(scene, "SystemManager");
+  system.MenuSystemActive = true;
+  system.EveryTimeReturnToHome = true;
   AddManager<game::GameStatsManager>(scene, "GameStatsManager");
   AddManager<game::TutorialManager>(scene, "TutorialManager");
   AddManager<game::PowerupManager>(scene, "PowerupManager").models = {
@@ -176,10 +189,6 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   AddManager<game::FlightBalanceManager>(scene, "FlightBalanceManager");
   AddManager<game::UIAnimationManager>(scene, "UIAnimationManager");
   AddManager<game::FeatureProgressManager>(scene, "FeatureProgressManager");
-  // No home screen shows the board here: it climbs after each completed level by itself.
-  auto& leaderboard = AddManager<game::LeaderboardController>(scene, "Leaderboard");
-  leaderboard.flagCount = game::LeaderboardFlagCount();
-  leaderboard.followCompletedLevels = true;
   // The challenges the list's play button starts, wherever the list is shown.
   AddManager<game::ChallengeManager>(scene, "ChallengeManager");
   game::GameEffects::AddManager(scene);
@@ -191,9 +200,11 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   game::EndGameCanvas& endGame = game::BuildEndGamePanel(bars.transform());
   if (tour != nullptr)
     tour->endGame = &endGame;
-  game::BuildPowerupBar(bars.transform());
+  game::PowerupUIController& powerupBar = game::BuildPowerupBar(bars.transform());
   game::TopBar topBar = game::BuildTopBar(bars.transform(), economy.hearts);
   AddRewards(scene, *topBar.coins);
+  const HomeScreen home = BuildHomeScreen(
+      scene, {topBar.coins, BuildLevelBar(bars.transform()), &powerupBar, &endGame});
   engine::Canvas& popupCanvas = ScreenCanvas(runtime, "Popups", kPopupCanvasOrder);
   ScenePopups popups = BuildPopups(popupCanvas.transform(), *topBar.coins, settings, tour);
   AddManager<game::PopupManager>(scene, "PopupManager").popupInfos = std::move(popups.infos);
@@ -202,8 +213,15 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   auto& controller = AddManager<game::GameController>(scene, "GameController");
   controller.levelContainer = &scene.CreateObject("LevelContainer");
   controller.levelQuitPopupLevelTxt = popups.levelQuitCaption;
+  controller.menuSystem = static_cast<engine::Component*>(home.menu);
+  AddDesktopKeys(scene, controller);
   gameManager.gameController = &controller;
   AddManager<game::LevelManager>(scene, "LevelManager").gameController = &controller;
+  // After the level manager, whose start shows the home screen the wheel's button is on.
+  auto& spinner = AddManager<game::SpinnerManager>(scene, "SpinnerManager");
+  spinner.prizesPath = game::kSpinnerPrizesPath;
+  spinner.wheelLabels = game::kWheelLabels;
+  spinner.mainMenuButton = home.wheelButton;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The "game" scene, where the player plays: the game's managers, the level container the game
-// controller builds levels in, the top bar, the powerup bar, the popups (game flow, level end,
-// hearts) and the loading overlay. The level manager's start asks the game controller to set up
-// the current level; without a home menu the game then goes from level to level.
+// controller builds levels in, the home screen shown between levels, the top bar, the level bar,
+// the powerup bar, the popups (game flow, level end, hearts, prize wheel) and the loading overlay.
+// The level manager's start asks the game controller to show the home screen; its play button
+// sets the current level up, and every level returns to it.
 
 namespace loftwing::engine {
 class Runtime;

@@ -31,6 +31,7 @@
 #include "game/progression/glider_evolve_manager.h"
 #include "game/progression/hearts/heart_manager.h"
 #include "game/ui/level_end/level_failed_popup.h"
+#include "game/ui/menu/menu_system_ui_controller.h"
 #include "game/ui/screens/challenge_list.h"
 #include "game/ui/top_bar/coin_container.h"
 #include "game_session.h"
@@ -69,41 +70,22 @@ class ChallengeTest : public GameSessionTest {
     std::ofstream(dataFolder() / "short_course" / "ChallengeData" / "ChallengeList.json") << text;
   }
 
+  // The game on its home screen, turned to the challenges page.
   void Start() {
-    StartGame();
+    StartAtHome();
     challenges = &EventLog::Attach(
         runtime(), {Level::LEVEL_STARTED, Menu::CHALLENGE_PLAY_CLICKED, Menu::CHALLENGE_STARTED,
                     Menu::CHALLENGE_COMPLETED, Menu::CHALLENGE_FAILED});
-    // Hosted over the game, as a home screen would host it.
-    engine::Canvas& canvas = engine::Canvas::Create(runtime(), "ChallengeHost");
-    canvas.sortingOrder = 40;
-    canvas.gameObject().AddComponent<engine::CanvasScaler>();
-    host = &canvas.gameObject();
-    list = &game::BuildChallengeList(*engine::RectTransform::Of(canvas.gameObject()));
-    list->CreateChallenges(levels().totalLevelIndex);
+    ShowList();
   }
-  void ShowList() {
-    host->SetActive(true);
-    list->UpdateChallenges(levels().totalLevelIndex);
+  void ShowList() { ASSERT_TRUE(TapButton("bottombar_Challenge")); }
+  int PageShown() {
+    return runtime().scenes().FindFirstObjectOfType<game::MenuSystemUIController>()->currentPage();
   }
-  // Taps the challenge's play button, then lets the list go as its host would.
   void PlayChallenge() {
     ASSERT_TRUE(TapButton("challenge_1"));
     ASSERT_TRUE(RunUntilChallengeEvent(Menu::CHALLENGE_PLAY_CLICKED,
                                        challenges->Count(Menu::CHALLENGE_PLAY_CLICKED) + 1));
-    host->SetActive(false);
-  }
-  // Two taps on the button, four frames apart: well within an entry's action.
-  void DoubleTap(const std::string& name) {
-    for (int i = 0; i < 120 && !ButtonLayout(name); ++i)
-      RunFrames(1);
-    const std::optional<glm::vec2> at = ButtonLayout(name);
-    ASSERT_TRUE(at) << name;
-    engine::Input& input = *runtime().GetSystem<engine::Input>();
-    const glm::vec2 screenSize = input.screenSize();
-    const glm::vec2 pixels{at->x * screenSize.x, (1.0f - at->y) * screenSize.y};
-    engine::ScriptTap(input, pixels, 0);
-    RunFrames(engine::ScriptTap(input, pixels, 4) + 1);
   }
   bool RunUntilChallengeEvent(const std::string& name, int count) {
     for (int i = 0; i < 600 && challenges->Count(name) < count; ++i)
@@ -121,9 +103,9 @@ class ChallengeTest : public GameSessionTest {
     game::EventManager::TriggerEvent(name, game::EventParam({.paramInt = 0}));
   }
 
+  static constexpr int kChallengePage = 2;
+
   EventLog* challenges = nullptr;
-  engine::GameObject* host = nullptr;
-  game::ChallengeController* list = nullptr;
 };
 
 TEST_F(ChallengeTest, BoughtFailedReplayedForAHeartAndCompletedPayingItsOwnReward) {
@@ -152,7 +134,6 @@ TEST_F(ChallengeTest, BoughtFailedReplayedForAHeartAndCompletedPayingItsOwnRewar
   EXPECT_NE(heartPopup->state(), game::Popup::State::Shown);
   EXPECT_NE(heartPopup->state(), game::Popup::State::Showing);
   EXPECT_EQ(Hearts(), hearts);
-  host->SetActive(false);
 
   ASSERT_TRUE(RunUntilChallengeEvent(Menu::CHALLENGE_STARTED, 1));
   EXPECT_EQ(challenges->Last(Menu::CHALLENGE_STARTED)->param.paramInt, 1);
@@ -178,11 +159,14 @@ TEST_F(ChallengeTest, BoughtFailedReplayedForAHeartAndCompletedPayingItsOwnRewar
   EXPECT_EQ(model().state, ChallengeState::Failed);
   mark = Mark();
   ASSERT_TRUE(TapButton("buttonTryAgain"));
-  ASSERT_TRUE(RunUntilChallengeEvent(Level::LEVEL_STARTED, 1)) << "back to the normal level";
-  AwaitLevel(mark);
+  for (int frame = 0; frame < 600 && !ButtonLayout("challenge_1"); ++frame)
+    RunFrames(1);
+  ASSERT_TRUE(ButtonLayout("challenge_1")) << "back home on the challenges page";
+  RunFrames(20);  // the failed popup fades out over the list
+  EXPECT_EQ(PageShown(), kChallengePage);
+  EXPECT_EQ(challenges->Count(Level::LEVEL_STARTED), 0);
 
   // Replayed for one heart, and won.
-  ShowList();
   mark = Mark();
   PlayChallenge();
   EXPECT_EQ(Hearts(), hearts - 1);
@@ -196,7 +180,9 @@ TEST_F(ChallengeTest, BoughtFailedReplayedForAHeartAndCompletedPayingItsOwnRewar
   EXPECT_EQ(model().state, ChallengeState::Completed);
   EXPECT_EQ(levels().totalLevelIndex, 0) << "a challenge never moves the normal level on";
   ASSERT_TRUE(TapButton("buttonClaim"));
-  ASSERT_TRUE(RunUntilChallengeEvent(Level::LEVEL_STARTED, 2));
+  ASSERT_TRUE(TapButton("bottombar_Home")) << "back home on the challenges page";
+  ASSERT_TRUE(TapButton("btnPlay"));
+  ASSERT_TRUE(RunUntilChallengeEvent(Level::LEVEL_STARTED, 1));
   RunFrames(60);
   EXPECT_EQ(Coins(), beforeWin + kChallengeReward);
   EXPECT_EQ(levels().currLevelType, game::LevelType::Normal);
@@ -233,8 +219,9 @@ TEST_F(ChallengeTest, AChallengesLoadingNamesTheChallengeAndItsStartBringsTheCoi
 TEST_F(ChallengeTest, AFailedChallengesPlayOnIsPricedAfresh) {
   gameScene.failedPopup = app::FailedPopupVariant::PlayOn;
   UseChallenge(200.0f, 200.0f, 0);
-  Start();
-  host->SetActive(false);
+  StartGame();
+  challenges =
+      &EventLog::Attach(runtime(), {Menu::CHALLENGE_PLAY_CLICKED, Menu::CHALLENGE_STARTED});
   auto* playOn = dynamic_cast<game::LevelFailedPopup*>(
       game::PopupManager::Instance()->GetPopupById("level_failed"));
   ASSERT_NE(playOn, nullptr);
@@ -254,6 +241,7 @@ TEST_F(ChallengeTest, AFailedChallengesPlayOnIsPricedAfresh) {
   std::size_t mark = Mark();
   ASSERT_TRUE(TapButton("buttonTryAgain"));
   AwaitLevel(mark);
+  QuitToHome();
 
   ShowList();
   ASSERT_TRUE(TapButton("challenge_1"));  // bought for nothing

@@ -93,18 +93,19 @@ std::string Fly(const Placed& tapToFly, const Placed& glider) {
 }
 
 TEST_F(CommandLineRunTest, AScriptedLaunchReplaysToTheSameDistance) {
-  // Positions from the level's layout report: tap to fly, then pull the glider to the bottom.
-  // After the splash, the level takes input from frame 235.
-  std::string script = "# tap to fly, pull back, let go\n250 down 0.5 0.771\n251 up 0.5 0.771\n";
-  script += "280 down 0.5 0.567\n";
+  // Positions from the layout lines: play on the home screen (shown from frame 223), then tap to
+  // fly and pull the glider to the bottom; the level takes input from frame 278.
+  std::string script = "# play\n238 down 0.5 0.7708\n239 up 0.5 0.7708\n";
+  script += "# tap to fly, pull back, let go\n293 down 0.5 0.771\n294 up 0.5 0.771\n";
+  script += "323 down 0.5 0.567\n";
   for (int i = 1; i <= 20; ++i)
-    script += std::to_string(280 + i) + " move 0.5 " + std::to_string(0.567 + 0.018 * i) + "\n";
-  script += "301 up 0.5 0.927\n";
+    script += std::to_string(323 + i) + " move 0.5 " + std::to_string(0.567 + 0.018 * i) + "\n";
+  script += "344 up 0.5 0.927\n";
   const std::filesystem::path file = Write("launch.txt", script);
   int distances[2] = {0, 0};
   for (int run = 0; run < 2; ++run) {
     const std::filesystem::path folder = dataFolder() / ("run" + std::to_string(run));
-    ASSERT_EQ(Run("--seed 7 --frames 1100 --consent accept --input-script " + file.string() +
+    ASSERT_EQ(Run("--seed 7 --frames 1150 --consent accept --input-script " + file.string() +
                   " --data-dir " + folder.string()),
               0)
         << Output();
@@ -122,12 +123,19 @@ constexpr const char* kScriptedRun = "--seed 7 --consent accept --ads nofill --d
 void CommandLineRunTest::ScriptAFlightAndATryAgain(std::string& script, int& distance,
                                                    Placed& tryAgain) {
   const std::string run = kScriptedRun;
-  ASSERT_EQ(Run(run + folder(0) + " --frames 400"), 0) << Output();
+  ASSERT_EQ(Run(run + folder(0) + " --frames 300"), 0) << Output();
+  const std::optional<Placed> play = Layout("button btnPlay");
+  ASSERT_TRUE(play) << Output();
+  script = "# play\n" + Tap(*play);
+  ASSERT_EQ(
+      Run(run + folder(4) + " --frames 450 --input-script " + Write("play.txt", script).string()),
+      0)
+      << Output();
   const std::optional<Placed> glider = Layout("glider");
   const std::optional<Placed> tapToFly = Layout("tap_to_fly");
   ASSERT_TRUE(glider && tapToFly) << Output();
 
-  script = "# the first flight\n" + Fly(*tapToFly, *glider);
+  script += "# the first flight\n" + Fly(*tapToFly, *glider);
   ASSERT_EQ(
       Run(run + folder(1) + " --frames 1300 --input-script " + Write("fly.txt", script).string()),
       0);

@@ -92,6 +92,7 @@ TEST_F(GameLoopTest, ThreeAttemptsPlayedWithPointerEventsOnlyAndKeptAcrossAResta
   TapToFlyAndLaunch();
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1));
   ASSERT_TRUE(TapButton("buttonClaim"));
+  ASSERT_TRUE(TapButton("btnPlay")) << "back on the home screen";
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 4, 8.0f));
   EXPECT_EQ(events->Last(Level::LEVEL_STARTED)->param.paramInt, 2) << "on to the next level";
   EXPECT_EQ(Coins(), expected + reward);

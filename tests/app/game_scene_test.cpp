@@ -107,6 +107,7 @@ TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary)
       (Names{Gameplay::GLIDER_FINISH_LEVEL, Level::LEVEL_COMPLETED}));
   EXPECT_EQ(levels().totalLevelIndex, 1);
   ASSERT_TRUE(TapButton("buttonClaim"));
+  ASSERT_TRUE(TapButton("btnPlay")) << "back on the home screen";
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 5.0f));
   EXPECT_EQ(events->Last(Level::LEVEL_STARTED)->param.paramInt, 2);
 }
@@ -127,6 +128,7 @@ TEST_F(GameSceneTest, TheQuitPopupNamesTheLevelBeingPlayed) {
   TapToFlyAndLaunch();
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1, 20.0f));
   ASSERT_TRUE(TapButton("buttonClaim"));
+  ASSERT_TRUE(TapButton("btnPlay"));
   ASSERT_TRUE(RunUntilEvent(Level::LEVEL_STARTED, 2, 5.0f));
   EXPECT_EQ(caption->text, "Level 2");
 }

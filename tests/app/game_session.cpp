@@ -51,6 +51,22 @@ const std::vector<std::string>& GameSessionTest::FlightEventNames() {
 GameSessionTest::GameSessionTest() = default;
 GameSessionTest::~GameSessionTest() = default;
 
+void GameSessionTest::StartGame() {
+  StartAtHome();
+  // The game opens on the home screen: its play button sets the level up.
+  ASSERT_TRUE(TapButton("btnPlay")) << "the home screen never showed its play button";
+  ASSERT_TRUE(RunUntilLayout(gameStartLine_)) << "the level never reported its layout";
+}
+
+void GameSessionTest::QuitToHome() {
+  ASSERT_TRUE(TapButton("buttonSettings"));
+  ASSERT_TRUE(TapButton("settingHome"));
+  ASSERT_TRUE(TapButton("returnToHomeBtn"));
+  for (int frame = 0; frame < 600 && !ButtonLayout("bottombar_Home"); ++frame)
+    RunFrames(1);
+  ASSERT_TRUE(ButtonLayout("bottombar_Home")) << "the home screen never came back";
+}
+
 std::unique_ptr<engine::PlatformBackend> BootHeadless(engine::Runtime& runtime,
                                                       const std::string& firstScene,
                                                       game::LocalAdBehaviour ads,
@@ -71,15 +87,15 @@ std::unique_ptr<engine::PlatformBackend> BootHeadless(engine::Runtime& runtime,
   return std::move(backend).value();
 }
 
-void GameSessionTest::StartGame() {
+void GameSessionTest::StartAtHome() {
   gameStartLine_ = log().lines().size();
   backend_ = BootHeadless(runtime(), app::kGameSceneName, adBehaviour, gameScene);
   ASSERT_TRUE(backend_);
   RunFrames(1);
   events = &EventLog::Attach(runtime(), FlightEventNames());
-  for (int frame = 0; frame < 1200 && !LastLayout(); ++frame)
+  for (int frame = 0; frame < 1200 && !ButtonLayout("btnPlay"); ++frame)
     RunFrames(1);
-  ASSERT_TRUE(LastLayout()) << "the level never reported its layout";
+  ASSERT_TRUE(ButtonLayout("btnPlay")) << "the home screen never showed its play button";
 }
 
 bool GameSessionTest::RunUntilLayout(std::size_t since) {
@@ -181,6 +197,17 @@ bool GameSessionTest::TapButton(const std::string& name, float maxSeconds) {
   lastTapLine_ = log().lines().size();
   RunFrames(engine::ScriptTap(*runtime().GetSystem<engine::Input>(), Pixels(*at)) + 1);
   return true;
+}
+
+void GameSessionTest::DoubleTap(const std::string& name) {
+  for (int i = 0; i < 120 && !ButtonLayout(name); ++i)
+    RunFrames(1);
+  const std::optional<glm::vec2> at = ButtonLayout(name);
+  ASSERT_TRUE(at) << name;
+  lastTapLine_ = log().lines().size();
+  engine::Input& input = *runtime().GetSystem<engine::Input>();
+  engine::ScriptTap(input, Pixels(*at), 0);
+  RunFrames(engine::ScriptTap(input, Pixels(*at), 4) + 1);
 }
 
 game::GameController& GameSessionTest::controller() {

@@ -55,7 +55,12 @@ class GameSessionTest : public HeadlessTest {
   // Level 1 and 2 on a course whose finish line lies `finishZ` metres along (the only levels of
   // the runs started from now on); level 2 pays kLevelTwoReward.
   void UseShortCourse(float finishZ);
-  // Starts the game and runs until the current level reports its layout.
+  // Starts the game and runs until the home screen shows its play button.
+  void StartAtHome();
+  // From inside a level, home through the level bar's settings and the quit popup.
+  void QuitToHome();
+  // Starts the game, taps the home screen's play button and runs until the current level reports
+  // its layout.
   void StartGame();
   // Runs until a level reports its layout after log line `since`; false after a few seconds.
   bool RunUntilLayout(std::size_t since);
@@ -72,6 +77,8 @@ class GameSessionTest : public HeadlessTest {
   // Runs frames until the button's layout line comes, then taps it there; false after
   // `maxSeconds` without the line.
   bool TapButton(const std::string& name, float maxSeconds = 10.0f);
+  // Two taps on the button, four frames apart: well within the action of a press.
+  void DoubleTap(const std::string& name);
 
   game::GameController& controller();
   game::LevelManager& levels();

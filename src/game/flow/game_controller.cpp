@@ -1,5 +1,7 @@
 #include "game/flow/game_controller.h"
 
+#include <utility>
+
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -10,6 +12,9 @@
 #include "game/flow/level_result.h"
 #include "game/flow/level_screen.h"
 #include "game/flow/level_screen_template.h"
+#include "game/flow/level_stars.h"
+#include "game/flow/menu_system_view.h"
+#include "game/flow/system_manager.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/log/logger.h"
 #include "game/framework/popups/popup_manager.h"
@@ -42,6 +47,8 @@ void GameController::Awake() {
   subscriptions_.ListenWhileEnabled(*this,
                                     GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_PLAY_CLICKED,
                                     &GameController::ChallengePlayClicked);
+  subscriptions_.ListenWhileEnabled(*this, GameConstants::MENU_EVENTS::ACTION_MENU_CLICKED,
+                                    &GameController::onActionMenuClicked);
 }
 
 void GameController::Start() {
@@ -61,6 +68,20 @@ LevelScreen* GameController::currentLevelScreen() const {
   return currentLevelScreen_.get();
 }
 
+MenuSystemView* GameController::menu() const {
+  return dynamic_cast<MenuSystemView*>(menuSystem.get());
+}
+
+bool GameController::MenuShown() const {
+  const engine::Component* shown = menuSystem.get();
+  return shown != nullptr && shown->gameObject().activeSelf();
+}
+
+void GameController::ShowMenu(bool shown) {
+  if (engine::Component* object = menuSystem.get())
+    object->gameObject().SetActive(shown);
+}
+
 void GameController::SetupGame(int index, LevelType levelType) {
   CancelPendingSetup();
   auto followUp = [this, index, levelType] {
@@ -72,6 +93,7 @@ void GameController::SetupGame(int index, LevelType levelType) {
     }
     EventManager::TriggerEvent(GameConstants::GameEvents::CUT_SCENE_SET, loading);
     ClearLevel();
+    ShowMenu(false);
     pendingSetup_ = StartRoutine(CreateLevelScreen(index, levelType));
   };
   const LevelManager* levels = levelManager();
@@ -101,8 +123,14 @@ engine::Routine GameController::CreateLevelScreen(int index, LevelType levelType
     levels->currLevelIndex = index;
   }
   const bool challenge = levelType == LevelType::Challenge;
-  if (!challenge)
+  if (!challenge) {
     currentLevel = index;
+    if (attemptsLevel_ != index) {
+      attemptsLevel_ = index;
+      attempts_ = 0;
+    }
+    ++attempts_;
+  }
   const LevelScreenTemplate* screen = levels->GetLevelScreen();
   if (screen == nullptr) {
     Logger::LogError(kTag, "The current level has no level screen");
@@ -163,20 +191,41 @@ void GameController::StopLevel() {
 
 void GameController::SystemUpdate() {
   StopLevel();
-  // The home menu, refreshed here when there is one, comes with the menu screens.
+  MenuSystemView* home = menu();
+  const LevelManager* levels = levelManager();
+  if (home != nullptr && levels != nullptr && SystemManager::Exists() &&
+      SystemManager::Instance()->MenuSystemActive)
+    home->UpdateSystem(levels->totalLevelIndex);
 }
 
 void GameController::SetupMenuSystem(int levelIndex) {
-  // Without the home menu the game goes straight into the level, so that a session goes on.
-  Logger::LogWarning(kTag, "This scene has no home menu; setting up the level instead");
-  SetupGame(levelIndex, LevelType::Normal);
+  MenuSystemView* home = menu();
+  if (home == nullptr) {
+    // Without the home menu the game goes straight into the level, so that a session goes on.
+    Logger::LogWarning(kTag, "This scene has no home menu; setting up the level instead");
+    SetupGame(levelIndex, LevelType::Normal);
+    return;
+  }
+  ShowMenu(true);
+  home->SetupSystem(levelIndex);
 }
 
-void GameController::ReturnToHome(bool /*isCompleted*/, LevelType /*levelType*/) {
+void GameController::ReturnToHome(bool isCompleted, LevelType levelType) {
   StopLevel();
-  Logger::LogWarning(kTag, "This scene has no home menu; setting up the current level instead");
-  if (const LevelManager* levels = levelManager())
-    SetupGame(levels->totalLevelIndex, LevelType::Normal);
+  const LevelManager* levels = levelManager();
+  MenuSystemView* home = menu();
+  if (home == nullptr) {
+    Logger::LogWarning(kTag, "This scene has no home menu; setting up the current level instead");
+    if (levels != nullptr)
+      SetupGame(levels->totalLevelIndex, LevelType::Normal);
+    return;
+  }
+  ShowMenu(true);
+  const bool won = isCompleted && levelType == LevelType::Normal;
+  home->PlayStarAndCoinAnimation(won ? std::exchange(lastWonStars, 0) : 0);
+  home->SetCurrentLevel(levels != nullptr ? levels->totalLevelIndex : 0, levelType, isCompleted);
+  if (levelType == LevelType::Challenge)
+    home->ShowPage(ScreenID::Challenge);
 }
 
 bool GameController::FromCurrentScreen(const EventParam& param) const {
@@ -202,6 +251,7 @@ void GameController::onLevelCompleted(const EventParam& param) {
   if (LevelManager* levels = levelManager()) {
     won = LevelResult::OnScreen(*levels);
     if (won.levelType == LevelType::Normal) {
+      AwardStars();
       levels->LevelCompleted();
     } else {
       EventManager::TriggerEvent(GameConstants::MENU_SYSTEM_EVENTS::CHALLENGE_COMPLETED,
@@ -234,7 +284,26 @@ void GameController::onPlayOn(const EventParam&) {
   levelCheck = false;
 }
 
+void GameController::AwardStars() {
+  lastWonStars = StarsForAttempts(attempts_);
+  attemptsLevel_ = -1;
+  if (GameManager* game = GameManager::Instance())
+    game->NumStars += lastWonStars;
+}
+
+void GameController::onActionMenuClicked(const EventParam& param) {
+  MenuSystemView* home = menu();
+  if (param.paramStr == "challenge" && home != nullptr) {
+    home->ShowPage(ScreenID::Challenge);
+  } else if (param.paramStr == "trophy" && home != nullptr) {
+    home->ShowPage(ScreenID::Leaderboard);
+  } else if (param.paramStr == "settings" && PopupRegistered(PopupId::settings)) {
+    PopupManager::Instance()->Show(std::string(Name(PopupId::settings)));
+  }
+}
+
 void GameController::ChallengePlayClicked(const EventParam& param) {
+  ShowMenu(false);
   // A new attempt at another level: its play-ons are priced from the first again.
   if (GameManager* game = GameManager::Instance())
     game->CurrentLevelResetFunction();
@@ -247,7 +316,7 @@ bool GameController::PopupRegistered(PopupId popup) {
     return true;
   const std::string id(Name(popup));
   if (reportedMissingPopups_.insert(id).second)
-    Logger::LogWarning(kTag, "No popup \"" + id + "\" is registered; the level waits");
+    Logger::LogWarning(kTag, "No popup \"" + id + "\" is registered");
   return false;
 }
 

@@ -3,7 +3,9 @@
 // container, announces the start, and turns the first result of each attempt into the level-end
 // popup. Set-ups are serialised: a newer set-up, a return home or a system update cancels one still
 // pending, so there is never more than one level screen and one LEVEL_STARTED per set-up. Results
-// from a screen that is no longer the current one are ignored.
+// from a screen that is no longer the current one are ignored. With a home menu (the menu system
+// link), the menu shows between levels and hides while a level is on stage; a won normal level
+// earns stars by the attempts it took.
 
 #include <set>
 #include <string>
@@ -21,6 +23,7 @@ class Text;
 namespace loftwing::game {
 
 class LevelScreen;
+class MenuSystemView;
 
 class GameController : public BaseController, public ILevelController {
  public:
@@ -42,20 +45,30 @@ class GameController : public BaseController, public ILevelController {
   LevelManager* levelManager() const;
   // The level screen on stage; nullptr between set-ups.
   LevelScreen* currentLevelScreen() const;
+  // The home menu, when the scene has one (a component implementing MenuSystemView).
+  MenuSystemView* menu() const;
+  // Whether the home menu is on screen (no level is being played).
+  bool MenuShown() const;
 
   // Set on the scene object.
   engine::Ref<engine::GameObject> levelContainer;
   engine::Ref<engine::Text> levelQuitPopupLevelTxt;
+  engine::Ref<engine::Component> menuSystem;
 
   // True once the current attempt has a result; later results of the attempt are dropped.
   bool levelCheck = false;
   int currentLevel = 0;
   bool musicOn = false;
+  // The stars of the last normal level won, until the home screen has flown them.
+  int lastWonStars = 0;
 
  private:
   void onLevelCompleted(const EventParam& param);
   void onLevelFailed(const EventParam& param);
   void onPlayOn(const EventParam& param);
+  // The side menus' items: the challenges and trophy items turn to their pages, settings opens
+  // the settings popup.
+  void onActionMenuClicked(const EventParam& param);
   // Sets up the challenge the list's play button names (paramInt, 0-based).
   void ChallengePlayClicked(const EventParam& param);
 
@@ -68,12 +81,17 @@ class GameController : public BaseController, public ILevelController {
   engine::Routine CreateLevelScreen(int index, LevelType levelType);
   // Whether the result popup is registered; says once when it is not (the level then waits).
   bool PopupRegistered(PopupId popup);
+  void ShowMenu(bool shown);
+  void AwardStars();
 
   engine::Ref<LevelManager> levelManager_;
   engine::Ref<LevelScreen> currentLevelScreen_;
   // The clear delay, then the screen routine, of the set-up in progress.
   engine::RoutineHandle pendingSetup_;
   std::set<std::string> reportedMissingPopups_;
+  // Set-ups of the normal level `attemptsLevel_` since it was last won.
+  int attemptsLevel_ = -1;
+  int attempts_ = 0;
   EventSubscriptions subscriptions_;
 };
 

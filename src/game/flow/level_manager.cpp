@@ -196,6 +196,11 @@ void LevelManager::LevelNextClicked(bool systemUpdate) {
   StartDelayedSetup(totalLevelIndex, LevelType::Normal);
 }
 
+void LevelManager::LevelPlayClicked() {
+  PrepareNewAttempt();
+  StartDelayedSetup(totalLevelIndex, LevelType::Normal);
+}
+
 void LevelManager::LevelTryAgainClicked() {
   if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
     if (currLevelType == LevelType::Challenge) {

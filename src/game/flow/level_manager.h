@@ -37,6 +37,9 @@ class LevelManager : public SingletonComponent<LevelManager>,
   void LoadLevel(int index);
   void LevelCompleted();
   void LevelNextClicked(bool systemUpdate);
+  // The home screen's play button: the current level set up afresh. It reports nothing to
+  // analytics, since the level that led home was reported when it ended.
+  void LevelPlayClicked();
   void LevelTryAgainClicked();
   // The screen and reward of the level on screen: the current normal level's, or while a
   // challenge is on screen (currLevelType), that challenge's.

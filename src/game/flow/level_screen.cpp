@@ -25,6 +25,11 @@ void LevelScreen::Start() {
   EventManager::TriggerEvent(GameConstants::LEVEL_EVENTS::UPDATE_COIN_TEXT, EventParam());
 }
 
+void LevelScreen::OnDestroy() {
+  if (PopupManager::Exists())
+    PopupManager::Instance()->Hide(kGameFlowPopup, true);
+}
+
 void LevelScreen::ShowGameFlow(const EventParam&) {
   if (PopupManager* popups = PopupManager::Instance())
     popups->Show(kGameFlowPopup);

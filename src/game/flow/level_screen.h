@@ -15,6 +15,8 @@ namespace loftwing::game {
 class LevelScreen : public engine::Component {
  public:
   void Awake() override;
+  // The screen's game-flow popup goes with it (a return home from the edit phase).
+  void OnDestroy() override;
   void Start() override;
 
   // The first finish line among the screen's children, found at creation; nullptr when none.

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
+#include "game/framework/popups/popup_manager.h"
 
 namespace loftwing::game {
 namespace {
@@ -61,6 +62,11 @@ void GameFlowPopup::OnShowing(const PopupData& inData) {
       tapToFlyDefaultScale = tap->transform().localScale();
   }
   ShowTapToFlyUI(true);
+}
+
+void GameFlowPopup::BackPressed() {
+  if (PopupManager* popups = PopupManager::Instance())
+    popups->Show(std::string(Name(PopupId::level_quit)));
 }
 
 void GameFlowPopup::OnHiding() {

@@ -21,6 +21,9 @@ namespace loftwing::game {
 
 class GameFlowPopup : public Popup {
  public:
+  engine::Button* MainButton() const override { return buttonTapToFly.get(); }
+  // The level on stage waits behind this popup: the back key asks to quit it instead.
+  void BackPressed() override;
   static constexpr float kHeartbeatScale = 1.2f;
   static constexpr float kHeartbeatTime = 0.5f;
 

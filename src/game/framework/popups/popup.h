@@ -10,6 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/tween/animation_curve.h"
+#include "engine/ui/fwd.h"
 #include "game/framework/ui_animation/ui_panel_base.h"
 
 namespace loftwing::game {
@@ -26,7 +27,7 @@ class Popup : public UIPanelBase {
   float animDuration = 0.3f;
   // The shape of the container's scale-in over [0, 1].
   engine::AnimationCurve animCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-  // Meant for closing with the device's back button, which the game does not handle.
+  // Whether the device's back button (Escape on a desktop) may close the popup when it is on top.
   bool canAndroidBackClose = true;
 
   float GetAnimDuration() const { return animDuration; }
@@ -43,6 +44,12 @@ class Popup : public UIPanelBase {
   bool Show(const PopupData& inData = {}, PopupClosed callback = {});
   // Fades out from Showing or Shown, calling the stored callback at once.
   void Hide(bool cancelled, const PopupData& outData = {});
+
+  // The button the Enter key presses while the popup is on top; none unless the popup names one.
+  virtual engine::Button* MainButton() const { return nullptr; }
+  // The back key on the popup on top, where CanAndroidBackClose allows: hides it as cancelled.
+  // A popup whose answer pays or leads on answers the way its main button does instead.
+  virtual void BackPressed() { Hide(true); }
 
  protected:
   // The popup starts showing with this data (maybe empty).

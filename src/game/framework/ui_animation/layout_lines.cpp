@@ -48,4 +48,20 @@ engine::Routine LogLayoutWhenShown(const Popup& popup, std::vector<LayoutButton>
     LogLayoutButtons(buttons);
 }
 
+void LayoutOnShow::OnEnable() {
+  LogAfter(delay);
+}
+
+void LayoutOnShow::LogAfter(float seconds) {
+  StopRoutine(pending_);
+  pending_ = StartRoutine(LogLater(seconds));
+}
+
+engine::Routine LayoutOnShow::LogLater(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  // A frame more, so that layouts changed in the frame the wait ends are in place.
+  co_await engine::WaitForEndOfFrame();
+  LogLayoutButtons(buttons);
+}
+
 }  // namespace loftwing::game

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
@@ -32,5 +33,23 @@ void LogLayoutButtons(const std::vector<LayoutButton>& buttons);
 // Waits until `popup` has finished showing, then logs its buttons; start it on the popup, so that
 // a popup hidden before it has shown logs nothing.
 engine::Routine LogLayoutWhenShown(const Popup& popup, std::vector<LayoutButton> buttons);
+
+// The layout lines of a screen's controls that are not a popup's (bars, pages, menus): logged
+// `delay` seconds after the object shows (the time its controls take to come in), and again on
+// LogAfter when they have moved.
+class LayoutOnShow : public engine::Component {
+ public:
+  void OnEnable() override;
+  void LogAfter(float seconds);
+
+  // Set on the scene object.
+  std::vector<LayoutButton> buttons;
+  float delay = 0.0f;
+
+ private:
+  engine::Routine LogLater(float seconds);
+
+  engine::RoutineHandle pending_;
+};
 
 }  // namespace loftwing::game

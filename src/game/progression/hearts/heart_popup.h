@@ -18,6 +18,7 @@ class HeartManager;
 
 class HeartPopup : public Popup {
  public:
+  engine::Button* MainButton() const override { return buttonGet.get(); }
   static constexpr const char* kPlacement = "heart_get";
 
   void HeartControl();

@@ -71,7 +71,7 @@ void StartNextLevel() {
     Logger::LogWarning(kMapLayoutTag, "No level manager to start the next level");
     return;
   }
-  LevelManager::Instance()->LevelNextClicked(false);
+  LevelManager::Instance()->LevelPlayClicked();
 }
 
 }  // namespace loftwing::game

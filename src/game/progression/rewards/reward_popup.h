@@ -24,6 +24,7 @@ class RewardItem;
 
 class RewardPopup : public Popup {
  public:
+  engine::Button* MainButton() const override { return buttonClaim.get(); }
   RewardPopup() { canAndroidBackClose = true; }
 
   void CollectRewards(int multiplier);

@@ -13,6 +13,7 @@ namespace loftwing::game {
 
 class SpinnerNotEnough : public Popup {
  public:
+  engine::Button* MainButton() const override { return buttonClose.get(); }
   // Set on the scene object.
   engine::Ref<engine::Button> buttonGoToShop;
   engine::Ref<engine::Button> buttonClose;

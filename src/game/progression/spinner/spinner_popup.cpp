@@ -26,6 +26,11 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 
 }  // namespace
 
+engine::Button* SpinnerPopup::MainButton() const {
+  engine::Button* free = buttonFree.get();
+  return free != nullptr && free->gameObject().activeInHierarchy() ? free : buttonCurrency.get();
+}
+
 void SpinnerPopup::OnShowing(const PopupData& inData) {
   Popup::OnShowing(inData);
   if (!wired_) {

@@ -26,6 +26,8 @@ class SpinnerPrize;
 
 class SpinnerPopup : public Popup {
  public:
+  // The free spin while there is one, else the spin for coins.
+  engine::Button* MainButton() const override;
   static constexpr const char* kPlacement = "spinner";
   static constexpr int kSpinPrice = 20;
   static constexpr float kSpinSeconds = 5.0f;

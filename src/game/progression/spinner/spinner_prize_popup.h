@@ -21,6 +21,7 @@ class SpinnerPrize;
 
 class SpinnerPrizePopup : public Popup {
  public:
+  engine::Button* MainButton() const override { return buttonOK.get(); }
   static constexpr const char* kCoinReason = "spinner";
 
   // Coin prizes are announced; nothing in the game listens yet.

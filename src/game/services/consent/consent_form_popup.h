@@ -17,6 +17,9 @@ namespace loftwing::game {
 
 class ConsentFormPopup : public Popup {
  public:
+  // The form must be answered: the back key never closes it.
+  ConsentFormPopup() { canAndroidBackClose = false; }
+
   engine::Ref<engine::Button> acceptButton;
   engine::Ref<engine::Button> declineButton;
 

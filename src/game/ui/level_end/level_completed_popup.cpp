@@ -90,12 +90,15 @@ void LevelCompletedPopup::LeadOn() {
     });
     return;
   }
+  const bool nextLevel =
+      !system->EveryTimeReturnToHome && levelType == LevelType::Normal && levels != nullptr;
+  // Going on to the next level reports the won level there; going home reports it here.
   if (levelType == LevelType::Challenge) {
     level_end::SendChallengeEvent(levelIndex + 1, "completed");
-  } else if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+  } else if (AnalyticsManager* analytics = AnalyticsManager::Instance(); !nextLevel && analytics) {
     analytics->SendLevelCompletedEvent();
   }
-  if (!system->EveryTimeReturnToHome && levelType == LevelType::Normal && levels != nullptr) {
+  if (nextLevel) {
     levels->LevelNextClicked(true);
   } else if (GameManager* game = GameManager::Instance()) {
     game->ReturnToHome(true, levelType);

@@ -27,6 +27,9 @@ class RewardItem;
 
 class LevelCompletedPopup : public Popup {
  public:
+  engine::Button* MainButton() const override { return buttonClaim.get(); }
+  // Claims the reward once, as the claim button does.
+  void BackPressed() override { ReturnToHome(1); }
   LevelCompletedPopup() { canAndroidBackClose = true; }
 
   void ReturnToHome(int multiplier);

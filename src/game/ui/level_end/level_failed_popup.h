@@ -18,6 +18,9 @@ namespace loftwing::game {
 
 class LevelFailedPopup : public Popup {
  public:
+  engine::Button* MainButton() const override { return buttonTryAgain.get(); }
+  // The level must lead on: the back key tries again.
+  void BackPressed() override { TryAgainClicked(); }
   static constexpr const char* kPlacement = "level_revived";
 
   LevelFailedPopup() { canAndroidBackClose = true; }

@@ -25,6 +25,9 @@ class PowerupManager;
 
 class LevelFailedRewardPopup : public Popup {
  public:
+  engine::Button* MainButton() const override { return buttonTryAgain.get(); }
+  // The consolation coins are paid however the popup closes: the back key tries again.
+  void BackPressed() override { TryAgainClicked(); }
   static constexpr const char* kPlacement = "double_coin";
 
   LevelFailedRewardPopup() { canAndroidBackClose = true; }

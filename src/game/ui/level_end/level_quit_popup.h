@@ -15,6 +15,7 @@ class LevelManager;
 
 class LevelQuitPopup : public Popup {
  public:
+  engine::Button* MainButton() const override { return returnToHomeBtn.get(); }
   static constexpr float kPressScale = 0.8f;
   static constexpr float kPressSeconds = 0.1f;
 
