@@ -10,7 +10,7 @@
 
 namespace loftwing::game {
 
-struct EventParam;
+class EventParam;
 
 class ActionFeedbackText : public engine::Component {
  public:
