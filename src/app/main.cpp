@@ -65,9 +65,8 @@ void SetUpConsoleText() {
   const bool terminal = isatty(fileno(stderr)) == 1;
 #endif
   // [=]: in the browser build `terminal` is a constant, which clang refuses to see captured.
-  loftwing::engine::Log::SetConsoleText([=](std::string_view line) {
-    return loftwing::engine::RichTextForConsole(line, terminal);
-  });
+  loftwing::engine::Log::SetConsoleText(
+      [=](std::string_view line) { return loftwing::engine::RichTextForConsole(line, terminal); });
 }
 
 }  // namespace

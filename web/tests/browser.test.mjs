@@ -9,11 +9,11 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP_SIZE, PHONE, desktopGame, hidePage, launchBrowser, makeCertificate, openPage, serveHttps,
-  serveSite, siteFolder,
+  serveSite, buildFolder,
 } from './harness.mjs';
 import { LAUNCH_SCRIPT } from './launch_script.mjs';
 
-const shots = path.resolve(siteFolder, '../web-test');
+const shots = path.join(buildFolder, 'web-test');
 let browser;
 let site;
 
