@@ -80,7 +80,13 @@
       console.error('error: WebGL 2 is not available');
       return;
     }
+    await LoftwingOffline.startLatest();
     const options = runOptions(window.location.search);
+    // The local advert network stands for one on the internet: without a network it has no fill.
+    if (!navigator.onLine && !options.args.includes('--ads')) {
+      console.log('page: offline: adverts report no fill');
+      options.args.push('--ads', 'nofill');
+    }
     const files = ['loftwing.wasm', 'loftwing.data'];
     if (options.inputScript) files.push(options.inputScript);
     let downloads;
@@ -130,6 +136,7 @@
         window.loftwingTimes.firstFrame = performance.now();
         console.log(`page: first frame ${Math.round(window.loftwingTimes.firstFrame)} ms after navigation`);
         LoftwingPage.hideLoading();
+        LoftwingOffline.register();
       },
     };
     window.Module = Module;

@@ -39,6 +39,29 @@ const LoftwingPage = {
     }
   },
 
+  // The portrait column in whole device pixels: one of 319.5 CSS pixels, or one offset by a
+  // fraction of a pixel, has every frame resampled on its way to the screen.
+  fitCanvas() {
+    const canvas = document.getElementById('canvas');
+    const ratio = window.devicePixelRatio || 1;
+    const windowWidth = Math.floor(window.innerWidth * ratio);
+    const height = Math.floor(window.innerHeight * ratio);
+    const width = Math.min(windowWidth, Math.floor((height * 9) / 16));
+    Object.assign(canvas.style, {
+      transform: 'none',
+      left: `${Math.floor((windowWidth - width) / 2) / ratio}px`,
+      width: `${width / ratio}px`,
+      height: `${height / ratio}px`,
+    });
+  },
+
+  // Sized before the game reads the canvas, and again before it hears of a resize: this listener is
+  // added ahead of the game's.
+  keepCanvasFitted() {
+    this.fitCanvas();
+    window.addEventListener('resize', () => this.fitCanvas());
+  },
+
   // No scrolling, pinch-zoom, selection or context menu over the game: touches are its input.
   keepBrowserGesturesOff() {
     const stop = (event) => event.preventDefault();
@@ -70,3 +93,4 @@ const LoftwingPage = {
 };
 
 LoftwingPage.keepBrowserGesturesOff();
+LoftwingPage.keepCanvasFitted();

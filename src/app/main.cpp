@@ -64,9 +64,9 @@ void SetUpConsoleText() {
 #else
   const bool terminal = isatty(fileno(stderr)) == 1;
 #endif
-  loftwing::engine::Log::SetConsoleText([terminal](std::string_view line) {
-    return loftwing::engine::RichTextForConsole(line, terminal);
-  });
+  // [=]: in the browser build `terminal` is a constant, which clang refuses to see captured.
+  loftwing::engine::Log::SetConsoleText(
+      [=](std::string_view line) { return loftwing::engine::RichTextForConsole(line, terminal); });
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/haptics.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/audio/platform_haptics.h"
 #include "engine/audio/sdl_mixer_device.h"
-#include "engine/audio/sdl_rumble_device.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -67,7 +67,7 @@ Backend SetUpPresentation(engine::Runtime& runtime, const CommandLine& options) 
   runtime.AddSystem<RenderSystem>(runtime, std::move(renderer).value());
   attachUi(runtime);
   runtime.AddSystem<Audio>(runtime, OpenAudioDevice());
-  runtime.AddSystem<Haptics>(OpenSdlRumbleDevice());
+  runtime.AddSystem<Haptics>(OpenPlatformHapticsDevice());
   sdl->AttachInput(input);
   if (options.screenshot)
     sdl->RequestScreenshot(*options.screenshot, drawing, options.frames);

@@ -11,11 +11,11 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   DESKTOP_SIZE, PHONE, desktopGame, hidePage, launchBrowser, makeCertificate, openPage, serveHttps,
-  serveSite, siteFolder,
+  serveSite, buildFolder,
 } from './harness.mjs';
 import { LAUNCH_SCRIPT } from './launch_script.mjs';
 
-const shots = path.resolve(siteFolder, '../web-test');
+const shots = path.join(buildFolder, 'web-test');
 const SCREEN = { ...PHONE, deviceScaleFactor: 1 };
 let browser;
 let site;
@@ -186,10 +186,10 @@ test('without IndexedDB the player is told progress will not be kept, and the ga
 
 test('the address carries the run options, and the game\'s refusal shows on the page', async () => {
   await withGame({ query: '?scene=nowhere&seed=3' }, async (game) => {
-    await game.waitForLine(/No scene named "nowhere"/);
+    await game.waitForLine(/nowhere not in/);
     const text = await game.page.evaluate(() => document.getElementById('problem').textContent);
     assert.match(text, /could not start/);
-    assert.match(text, /No scene named "nowhere"/);
+    assert.match(text, /nowhere not in/);
   });
 });
 

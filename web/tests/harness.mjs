@@ -11,7 +11,9 @@ import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-export const siteFolder = process.env.LOFTWING_WEB_SITE || path.resolve(here, '../../build/web');
+export const siteFolder = process.env.LOFTWING_WEB_SITE || path.resolve(here, '../../build/web/site');
+// build/: the screenshots' folders and the desktop builds.
+export const buildFolder = path.resolve(here, '../../build');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -19,6 +21,8 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.txt': 'text/plain; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // Serves the site folder, plus extra files (name -> text) handed to the server by a test.
@@ -57,7 +61,7 @@ export async function serveSite(extraFiles = {}) {
 
 // The desktop game beside the page, for runs to compare with: the test build's or the release's.
 export const desktopGame = process.env.LOFTWING_DESKTOP_GAME
-  || ['build/test/loftwing', 'build/release/loftwing'].map((name) => path.resolve(siteFolder, '../..', name))
+  || ['test/loftwing', 'release/loftwing'].map((name) => path.resolve(buildFolder, name))
     .find((file) => fs.existsSync(file));
 
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };

@@ -8,11 +8,11 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { DESKTOP_SIZE, desktopGame, launchBrowser, openPage, serveSite, siteFolder } from './harness.mjs';
+import { DESKTOP_SIZE, desktopGame, launchBrowser, openPage, serveSite, buildFolder } from './harness.mjs';
 import { LAUNCH_SCRIPT } from './launch_script.mjs';
 
 const SHOTS = { pulled: 295, flight: 400, summary: 900, popup: 1000 };
-const folder = path.resolve(siteFolder, '../web-screens');
+const folder = path.join(buildFolder, 'web-screens');
 fs.mkdirSync(folder, { recursive: true });
 
 // Runs in the page before its scripts: once the game has drawn `frame` frames, the animation

@@ -1,9 +1,9 @@
 #pragma once
 // The haptics facade: named vibration presets and the global enable switch the player's vibration
 // setting drives. It lives in the runtime like the other systems; the device behind it rumbles a
-// game controller on desktop and does nothing headless.
+// game controller on desktop, vibrates the phone in a browser and does nothing headless.
 //
-//   runtime.AddSystem<Haptics>(OpenSdlRumbleDevice());   // desktop start-up
+//   runtime.AddSystem<Haptics>(OpenPlatformHapticsDevice());   // start-up with a window
 //   Haptics::Of(runtime).Play(HapticPreset::Success);
 
 #include <array>

@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flight/camera/camera_controller.h"
+#include "game/flight/camera/launch_view_fit.h"
 #include "game/flight/camera/virtual_camera_controller.h"
 #include "game/flight/flight_area.h"
 #include "game/flight/glider/glider_controller.h"
@@ -193,6 +194,11 @@ Views BuildCameras(Scene& scene, Transform& parent, const Layout& layout) {
   fov.virtualCamera = views.launch;
   fov.cameraDefaultFov = 55.0f;
   fov.cameraActionFov = 70.0f;
+
+  auto& fit = cameraObject.AddComponent<LaunchViewFit>();
+  fit.camera = &camera;
+  fit.brain = &brain;
+  fit.startView = views.start;
   return views;
 }
 

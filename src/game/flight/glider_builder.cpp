@@ -29,22 +29,6 @@ constexpr float kAngularDrag = 6.0f;
 // torque and the drag above, a full stick turns the nose about 2.5 rad/s and rolls about 3.5.
 constexpr glm::vec3 kFlightInertia{1.35f, 1.5f, 0.95f};
 
-engine::MeshPtr meshOf(const GliderPiece& piece) {
-  switch (piece.shape) {
-    case GliderPiece::Shape::Wedge:
-      return engine::MakeWedge(piece.size);
-    case GliderPiece::Shape::Cylinder:
-      return engine::MakeCylinder(piece.size.x * 0.5f, piece.size.y, 10);
-    case GliderPiece::Shape::Cone:
-      return engine::MakeCone(piece.size.x * 0.5f, piece.size.y, 10);
-    case GliderPiece::Shape::Sphere:
-      return engine::MakeSphere(piece.size.x * 0.5f, 1);
-    case GliderPiece::Shape::Box:
-      break;
-  }
-  return engine::MakeBox(piece.size);
-}
-
 void addCollider(engine::GameObject& object, const GliderPiece& piece) {
   if (!piece.collides)
     return;
@@ -135,7 +119,7 @@ void buildPart(engine::Scene& scene, engine::GameObject& partObject, const Glide
     pieceObject.transform().SetLocalEulerAngles(piece.rotation);
     engine::Material material;
     material.color = piece.color;
-    pieceObject.AddComponent<engine::MeshRenderer>(meshOf(piece), material);
+    pieceObject.AddComponent<engine::MeshRenderer>(GliderPieceMesh(piece), material);
     addCollider(pieceObject, piece);
     if (piece.spins && &holder != &partObject &&
         std::find(controller.propellers.begin(), controller.propellers.end(), &holder) ==
@@ -148,6 +132,22 @@ void buildPart(engine::Scene& scene, engine::GameObject& partObject, const Glide
 }
 
 }  // namespace
+
+engine::MeshPtr GliderPieceMesh(const GliderPiece& piece) {
+  switch (piece.shape) {
+    case GliderPiece::Shape::Wedge:
+      return engine::MakeWedge(piece.size);
+    case GliderPiece::Shape::Cylinder:
+      return engine::MakeCylinder(piece.size.x * 0.5f, piece.size.y, 10);
+    case GliderPiece::Shape::Cone:
+      return engine::MakeCone(piece.size.x * 0.5f, piece.size.y, 10);
+    case GliderPiece::Shape::Sphere:
+      return engine::MakeSphere(piece.size.x * 0.5f, 1);
+    case GliderPiece::Shape::Box:
+      break;
+  }
+  return engine::MakeBox(piece.size);
+}
 
 engine::GameObject& BuildGlider(engine::Scene& scene, engine::Transform* parent,
                                 const GliderDesign& design) {

@@ -7,6 +7,7 @@
 // "design" ("Gliders/Classic" when absent); each design file is read once per registration.
 
 #include "engine/core/fwd.h"
+#include "engine/render/mesh.h"
 
 namespace loftwing::game {
 
@@ -16,7 +17,10 @@ inline constexpr const char* kDefaultGliderDesign = "Gliders/Classic";
 inline constexpr int kGliderLayer = 8;
 
 struct GliderDesign;
+struct GliderPiece;
 
+// The mesh of one piece, in the piece's own frame (the app icon is drawn from these too).
+engine::MeshPtr GliderPieceMesh(const GliderPiece& piece);
 void RegisterGliderTemplate(engine::Templates& templates);
 // The objects of `design` under `parent`: what the template builds once the design is read.
 engine::GameObject& BuildGlider(engine::Scene& scene, engine::Transform* parent,
