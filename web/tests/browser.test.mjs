@@ -14,6 +14,7 @@ import {
   serveSite, buildFolder,
 } from './harness.mjs';
 import { LAUNCH_SCRIPT } from './launch_script.mjs';
+import { tapToFly, waitFrames } from './touch_flight.mjs';
 
 const shots = path.join(buildFolder, 'web-test');
 const SCREEN = { ...PHONE, deviceScaleFactor: 1 };
@@ -36,20 +37,6 @@ const framesDuring = (page, milliseconds) => page.evaluate((wait) => new Promise
   const before = window.loftwingTimes.frames;
   setTimeout(() => resolve(window.loftwingTimes.frames - before), wait);
 }), milliseconds);
-
-// Resolves once the game has run `count` more frames.
-const waitFrames = (page, count) => page.evaluate((wanted) => new Promise((resolve) => {
-  const target = window.loftwingTimes.frames + wanted;
-  const check = () => (window.loftwingTimes.frames >= target ? resolve() : setTimeout(check, 10));
-  check();
-}), count);
-
-// The screen point (CSS pixels) of a layout line's window fractions.
-async function layoutPoint(game, what) {
-  const { line } = await game.waitForLine(new RegExp(`\\[Layout\\] layout ${what} `), { timeout: 120000 });
-  const [, x, y] = line.match(/layout \S+ ([\d.]+) ([\d.]+) frame/);
-  return { x: Number(x) * SCREEN.width, y: Number(y) * SCREEN.height };
-}
 
 // Runs `play` on a page with storage of its own, at `viewport`, and closes its context however
 // `play` ends.
@@ -195,13 +182,8 @@ test('the address carries the run options, and the game\'s refusal shows on the 
 
 test('level 1 by touch: tap to fly, pull back, let go; the flight is logged and its distance kept', async () => {
   await withGame({ query: '?consent=accept&ads=nofill&seed=7' }, async (game) => {
-    const tapToFly = await layoutPoint(game, 'tap_to_fly');
-    const glider = await layoutPoint(game, 'glider');
+    const glider = await tapToFly(game, SCREEN);
     const touch = game.page.touchscreen;
-    await touch.touchStart(tapToFly.x, tapToFly.y);
-    await waitFrames(game.page, 2);
-    await touch.touchEnd();
-    await waitFrames(game.page, 30);
     await touch.touchStart(glider.x, glider.y);
     await waitFrames(game.page, 5);
     await touch.touchMove(glider.x, 0.75 * SCREEN.height);
@@ -232,7 +214,7 @@ test('level 1 by touch: tap to fly, pull back, let go; the flight is logged and 
 });
 
 
-// The replayed flight's 1100 frames of software WebGL took 117 s with the page alone on 2 cores,
+// The replayed flight's 1150 frames of software WebGL took 117 s with the page alone on 2 cores,
 // and 224 s while a second run of the test shared them: the limit leaves half that again.
 const REPLAY_LIMIT_MS = 360000;
 
@@ -243,7 +225,7 @@ test('an input script replays in the browser as on the desktop', { skip: !deskto
   fs.writeFileSync(path.join(folder, 'launch.txt'), LAUNCH_SCRIPT);
   // The game logs to stderr.
   const run = spawnSync(desktopGame, ['--headless', '--consent', 'accept', '--seed', '7',
-    '--frames', '1100', '--input-script', path.join(folder, 'launch.txt'), '--data-dir', folder],
+    '--frames', '1150', '--input-script', path.join(folder, 'launch.txt'), '--data-dir', folder],
   { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
   fs.rmSync(folder, { recursive: true, force: true });
   assert.equal(run.status, 0, run.stderr);

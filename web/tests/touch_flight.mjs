@@ -15,8 +15,18 @@ export async function layoutPoint(game, what, viewport, from = 0) {
   return { x: Number(x) * viewport.width, y: Number(y) * viewport.height };
 }
 
-// Taps to fly and waits until launch mode has set in.
+// Taps a button where its `layout button NAME` line puts it.
+export async function tapButton(game, name, viewport, from = 0) {
+  const { line } = await game.waitForLine(new RegExp(`layout button ${name} `), { from, timeout: 120000 });
+  const [, x, y] = line.match(/layout button \S+ ([\d.]+) ([\d.]+) frame/);
+  await game.page.touchscreen.touchStart(Number(x) * viewport.width, Number(y) * viewport.height);
+  await waitFrames(game.page, 2);
+  await game.page.touchscreen.touchEnd();
+}
+
+// Presses play on the home screen, taps to fly and waits until launch mode has set in.
 export async function tapToFly(game, viewport, from = 0) {
+  await tapButton(game, 'btnPlay', viewport, from);
   const tap = await layoutPoint(game, 'tap_to_fly', viewport, from);
   const glider = await layoutPoint(game, 'glider', viewport, from);
   await game.page.touchscreen.touchStart(tap.x, tap.y);
