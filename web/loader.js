@@ -106,7 +106,9 @@
       getPreloadedPackage: (name) => (name.endsWith('loftwing.data') ? data.buffer : null),
       print: (text) => console.log(text),
       printErr: (text) => {
-        if (!text.startsWith('info: ')) lastError = text;
+        // The command line's hint to run --help follows its refusal: the refusal is what a player
+        // should read.
+        if (!text.startsWith('info: ') && !text.startsWith('Run with --help')) lastError = text;
         printByLevel(text);
       },
       preRun: [() => {

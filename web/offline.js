@@ -6,8 +6,10 @@
 'use strict';
 
 const LoftwingOffline = {
-  // How long the page waits for a waiting build to take over before it starts the one it has.
-  TAKE_OVER_MS: 3000,
+  // How long the page waits for a waiting build to take over before it starts the one it has. The
+  // hand-over is quick on a phone, but took over 3 s in software-rendered browsers on a loaded
+  // machine; the wait only ever happens right after an update.
+  TAKE_OVER_MS: 10000,
 
   supported() {
     return 'serviceWorker' in navigator && window.isSecureContext;
