@@ -59,6 +59,9 @@ constexpr float kTopBarHeight = 130.0f;
 constexpr float kBottomBarHeight = 210.0f;
 constexpr float kSideButton = 130.0f;
 constexpr float kBarButton = 110.0f;
+// A level's restart and settings buttons hang below the flight's speed and distance pills, whose
+// cards reach 280 below the top; the settings' slide-out opens below them.
+constexpr float kLevelButtonsTop = 300.0f;
 constexpr engine::Color kBottomBar = engine::HexColor(0x23303D);
 constexpr engine::Color kBottomButton = engine::HexColor(0x32475B);
 constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.0f};
@@ -103,7 +106,7 @@ void BuildSlideOut(RectTransform& bar, engine::Button& gear) {
                            {"settingSound", kVolume, game::SettingRole::soundFX},
                            {"settingMusic", icons::kMusic, game::SettingRole::musicFX},
                            {"settingHome", icons::kHome, game::SettingRole::returnToHome}};
-  float y = -(kTopBarHeight + kBarButton * 2.0f + 40.0f);
+  float y = -(kLevelButtonsTop + kBarButton + 20.0f);
   for (const Entry& entry : entries) {
     RectTransform& slot =
         Anchored(root, entry.name, {1.0f, 1.0f}, {-24.0f, y}, glm::vec2(kBarButton));
@@ -239,12 +242,12 @@ std::vector<game::SettingsContainer*> BuildLevelBar(engine::Transform& bars) {
   buttons.Stretch();
   settings.container = &buttons.gameObject();
   RectTransform& restartSlot =
-      Anchored(buttons, "Restart", {1.0f, 1.0f}, {-24.0f - kBarButton - 20.0f, -kTopBarHeight},
+      Anchored(buttons, "Restart", {1.0f, 1.0f}, {-24.0f - kBarButton - 20.0f, -kLevelButtonsTop},
                glm::vec2(kBarButton));
   engine::Button& restart = BarButton(restartSlot, "buttonRestart", icons::kRedo, {0.0f, 0.0f});
   restart.gameObject().AddComponent<game::RestartButton>().btnRestart = &restart;
-  RectTransform& gearSlot =
-      Anchored(buttons, "Settings", {1.0f, 1.0f}, {-24.0f, -kTopBarHeight}, glm::vec2(kBarButton));
+  RectTransform& gearSlot = Anchored(buttons, "Settings", {1.0f, 1.0f}, {-24.0f, -kLevelButtonsTop},
+                                     glm::vec2(kBarButton));
   engine::Button& gear = BarButton(gearSlot, "buttonSettings", icons::kCog, {0.0f, 0.0f});
   BuildSlideOut(buttons, gear);
   buttons.gameObject().AddComponent<game::LayoutOnShow>().buttons = {{"buttonRestart", &restart},
