@@ -6,6 +6,7 @@
 
 #include "app/economy_setup.h"
 #include "app/home_screen.h"
+#include "app/meta_pages.h"
 #include "app/screens_tour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -40,12 +41,6 @@
 #include "game/progression/powerup_ui/powerup_debug.h"
 #include "game/progression/powerup_ui/powerup_ui_controller.h"
 #include "game/progression/rewards/reward_manager.h"
-#include "game/progression/spinner/spinner_button.h"
-#include "game/progression/spinner/spinner_manager.h"
-#include "game/progression/spinner/spinner_not_enough.h"
-#include "game/progression/spinner/spinner_popup.h"
-#include "game/progression/spinner/spinner_prize_popup.h"
-#include "game/progression/spinner/spinner_prizes_json.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/level_end/end_game_canvas.h"
 #include "game/ui/level_end/feedback_popup.h"
@@ -60,7 +55,6 @@
 #include "game/ui/screens/tutorial_screen.h"
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/settings/settings_popup.h"
-#include "game/ui/spinner/spinner_screens.h"
 #include "game/ui/top_bar/coin_container.h"
 #include "game/world/effects/game_effects.h"
 
@@ -159,9 +153,6 @@ ScenePopups BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
            entry(game::PopupId::feedback, game::BuildFeedbackPopup(canvas)),
            entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas)),
            entry(game::PopupId::tutorial, game::BuildTutorialPopup(canvas)),
-           entry(game::PopupId::spinner, game::BuildSpinnerPopup(canvas)),
-           entry(game::PopupId::spinnerPrize, game::BuildSpinnerPrizePopup(canvas)),
-           entry(game::PopupId::spinnerNotEnough, game::BuildSpinnerNotEnough(canvas)),
            entry(game::PopupId::settings, game::BuildSettingsPopup(canvas))},
           quit.levelCaption};
 }
@@ -207,6 +198,8 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
       scene, {topBar.coins, BuildLevelBar(bars.transform()), &powerupBar, &endGame});
   engine::Canvas& popupCanvas = ScreenCanvas(runtime, "Popups", kPopupCanvasOrder);
   ScenePopups popups = BuildPopups(popupCanvas.transform(), *topBar.coins, settings, tour);
+  for (game::PopupInfo& wheel : BuildWheelPopups(popupCanvas.transform()))
+    popups.infos.push_back(wheel);
   AddManager<game::PopupManager>(scene, "PopupManager").popupInfos = std::move(popups.infos);
   BuildLoadingOverlay(scene);
 
@@ -218,10 +211,7 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   gameManager.gameController = &controller;
   AddManager<game::LevelManager>(scene, "LevelManager").gameController = &controller;
   // After the level manager, whose start shows the home screen the wheel's button is on.
-  auto& spinner = AddManager<game::SpinnerManager>(scene, "SpinnerManager");
-  spinner.prizesPath = game::kSpinnerPrizesPath;
-  spinner.wheelLabels = game::kWheelLabels;
-  spinner.mainMenuButton = home.wheelButton;
+  AddSpinnerManager(scene, home.wheelButton);
 }
 
 }  // namespace

@@ -19,9 +19,11 @@
 #include "game/progression/hearts/heart_popup.h"
 #include "game/progression/leaderboard/leaderboard_controller.h"
 #include "game/progression/spinner/spinner_button.h"
+#include "game/progression/spinner/spinner_manager.h"
 #include "game/progression/spinner/spinner_not_enough.h"
 #include "game/progression/spinner/spinner_popup.h"
 #include "game/progression/spinner/spinner_prize_popup.h"
+#include "game/progression/spinner/spinner_prizes_json.h"
 #include "game/ui/feature_progress/feature_progress_ui.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/leaderboard/leaderboard_page.h"
@@ -37,6 +39,10 @@ namespace {
 
 using engine::RectTransform;
 using engine::TextAnchor;
+
+game::PopupInfo PopupEntry(game::PopupId id, game::Popup& popup) {
+  return {std::string(game::Name(id)), &popup};
+}
 namespace palette = game::widgets::palette;
 
 // Between the top bar and the tab row, in reference units from the screen's centre.
@@ -76,15 +82,25 @@ void AddMetaManagers(engine::Scene& scene) {
   scene.CreateObject("FeatureProgressManager").AddComponent<game::FeatureProgressManager>();
 }
 
+void AddSpinnerManager(engine::Scene& scene, game::SpinnerButton* button) {
+  auto& spinner = scene.CreateObject("SpinnerManager").AddComponent<game::SpinnerManager>();
+  spinner.prizesPath = game::kSpinnerPrizesPath;
+  spinner.wheelLabels = game::kWheelLabels;
+  spinner.mainMenuButton = button;
+}
+
+std::vector<game::PopupInfo> BuildWheelPopups(engine::Transform& popupCanvas) {
+  return {PopupEntry(game::PopupId::spinner, game::BuildSpinnerPopup(popupCanvas)),
+          PopupEntry(game::PopupId::spinnerPrize, game::BuildSpinnerPrizePopup(popupCanvas)),
+          PopupEntry(game::PopupId::spinnerNotEnough, game::BuildSpinnerNotEnough(popupCanvas))};
+}
+
 std::vector<game::PopupInfo> BuildMetaPopups(engine::Transform& popupCanvas) {
-  auto entry = [](game::PopupId id, game::Popup& popup) {
-    return game::PopupInfo{std::string(game::Name(id)), &popup};
-  };
-  return {entry(game::PopupId::spinner, game::BuildSpinnerPopup(popupCanvas)),
-          entry(game::PopupId::spinnerPrize, game::BuildSpinnerPrizePopup(popupCanvas)),
-          entry(game::PopupId::spinnerNotEnough, game::BuildSpinnerNotEnough(popupCanvas)),
-          entry(game::PopupId::heart_get, game::BuildHeartPopup(popupCanvas)),
-          entry(game::PopupId::challenge_unlock, game::BuildChallengeUnlockPopup(popupCanvas))};
+  std::vector<game::PopupInfo> popups = BuildWheelPopups(popupCanvas);
+  popups.push_back(PopupEntry(game::PopupId::heart_get, game::BuildHeartPopup(popupCanvas)));
+  popups.push_back(
+      PopupEntry(game::PopupId::challenge_unlock, game::BuildChallengeUnlockPopup(popupCanvas)));
+  return popups;
 }
 
 int CompletedLevels() {

@@ -31,6 +31,10 @@ namespace loftwing::app {
 // The level manager (with no game controller, so it starts no level: it only says how far the
 // player is), the challenges and the features unlocked by progress.
 void AddMetaManagers(engine::Scene& scene);
+// The wheel's manager, reading the shipped slices, with its button on whichever screen hosts it.
+void AddSpinnerManager(engine::Scene& scene, game::SpinnerButton* button);
+// The wheel's three popups: the wheel, its prize and the not-enough-coins notice.
+std::vector<game::PopupInfo> BuildWheelPopups(engine::Transform& popupCanvas);
 // The wheel's popups, the hearts popup and the announcement that challenges are open.
 std::vector<game::PopupInfo> BuildMetaPopups(engine::Transform& popupCanvas);
 // The player's count of completed levels, the level manager's totalLevelIndex (0 without one).

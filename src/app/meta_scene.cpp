@@ -10,12 +10,8 @@
 #include "game/framework/popups/popup_back_key.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
-#include "game/progression/spinner/spinner_button.h"
-#include "game/progression/spinner/spinner_manager.h"
-#include "game/progression/spinner/spinner_prizes_json.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/screens/top_bar.h"
-#include "game/ui/spinner/spinner_screens.h"
 #include "game/ui/top_bar/coin_container.h"
 
 namespace loftwing::app {
@@ -41,10 +37,7 @@ void BuildMetaScene(engine::Scene& scene) {
   if (RectTransform* counter = RectTransform::Of(*topBar.coins->container))
     counter->SetAnchoredPosition({topBar.coins->inScreenPosX, counter->anchoredPosition().y});
 
-  auto& spinner = scene.CreateObject("SpinnerManager").AddComponent<game::SpinnerManager>();
-  spinner.prizesPath = game::kSpinnerPrizesPath;
-  spinner.wheelLabels = game::kWheelLabels;
-  spinner.mainMenuButton = pages.pieces.wheelButton.get();
+  AddSpinnerManager(scene, pages.pieces.wheelButton.get());
 
   engine::Transform& popups = ScreenCanvas(runtime, "Popups", kPopupCanvasOrder).transform();
   auto& manager = scene.CreateObject("PopupManager").AddComponent<game::PopupManager>();
