@@ -24,8 +24,6 @@ struct PlayerStatistics {
   std::map<int, std::int64_t> bestDistanceByLevel;  // level number, metres
   CoinAmount coinsEarned = 0;
   std::int64_t upgradesBought = 0;
-
-  bool operator==(const PlayerStatistics&) const = default;
 };
 
 class StatisticsManager : public SingletonComponent<StatisticsManager>, public ISaveable {
