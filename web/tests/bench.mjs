@@ -1,5 +1,5 @@
 // The browser benchmark, in headless Chromium at 540x960: the download (raw and gzip), the time
-// from navigation to the splash's first frame and to the first frame of level 1, and the frame
+// from navigation to the splash's first frame and to level 1 ready to play, and the frame
 // time in flight (level 1, launched by the README's input script), measured around the game's
 // frame function with its WebGL calls, with the frames per second. Prints its figures and the
 // goals; asserts nothing.
@@ -10,19 +10,20 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { DESKTOP_SIZE, PHONE, launchBrowser, openPage, serveSite, siteFolder } from './harness.mjs';
 import { LAUNCH_SCRIPT } from './launch_script.mjs';
+import { tapButton } from './touch_flight.mjs';
 
 const FILES = ['index.html', 'page.js', 'storage.js', 'loader.js', 'loftwing.js', 'loftwing.wasm',
   'loftwing.data'];
 const MB = (bytes) => (bytes / 1e6).toFixed(3);
 
-// Runs in the page before its scripts: marks taken as the game's lines arrive, level 1's start and
-// the flight from launch to crash.
+// Runs in the page before its scripts: marks taken as the game's lines arrive, level 1 taking
+// input and the flight from launch to crash.
 function markTimes() {
   const log = console.log.bind(console);
   console.log = (text, ...rest) => {
     const times = window.loftwingTimes;
     if (times && typeof text === 'string') {
-      if (text.includes('Send LevelStart Event: 1') && !times.levelOne) times.levelOne = performance.now();
+      if (text.includes('] layout tap_to_fly ') && !times.levelReady) times.levelReady = performance.now();
       if (text.startsWith('info: [Flight] launched')) {
         times.frameCosts = [];
         times.flightStart = performance.now();
@@ -38,6 +39,19 @@ function markTimes() {
 
 function percentile(sorted, fraction) {
   return sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))];
+}
+
+// Navigation to the splash's first frame, and to level 1 ready to play (its tap-to-fly control
+// taking input) with play pressed on the home screen as soon as its button shows, at the
+// browser's own frame pace, as a player gets it.
+async function reportStartTimes(open, viewport) {
+  const run = await open('?consent=accept&seed=7');
+  await tapButton(run.game, 'btnPlay', viewport);
+  await run.game.waitForLine(/\] layout tap_to_fly /, { timeout: 120000 });
+  const times = await run.game.page.evaluate(() => window.loftwingTimes);
+  await run.context.close();
+  console.log(`splash's first frame   ${times.firstFrame.toFixed(0)} ms after navigation (goal: under 2000 ms)`);
+  console.log(`level 1 ready to play  ${times.levelReady.toFixed(0)} ms after navigation (play pressed as soon as it shows)`);
 }
 
 let raw = 0;
@@ -65,13 +79,7 @@ try {
     return { game, context };
   };
 
-  // Frames at the browser's own pace, as a player gets them.
-  const plain = await open('?consent=accept&seed=7');
-  await plain.game.waitForLine(/Send LevelStart Event: 1/, { timeout: 120000 });
-  const start = await plain.game.page.evaluate(() => window.loftwingTimes);
-  await plain.context.close();
-  console.log(`splash's first frame  ${start.firstFrame.toFixed(0)} ms after navigation (goal: under 2000 ms)`);
-  console.log(`level 1's first frame ${start.levelOne.toFixed(0)} ms after navigation`);
+  await reportStartTimes(open, viewport);
 
   // The scripted launch, frame by frame.
   const flown = await open('?consent=accept&seed=7&fixed-dt=1&input-script=launch.txt');
