@@ -38,6 +38,9 @@ class RawBulletWorld {
       : dispatcher_(&configuration_),
         world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.setGravity(btVector3(0, -9.81f, 0));
+    // As the engine's world: only awake bodies get their bounds refreshed each step, so the
+    // comparison measures our layer, not a Bullet setting one side has and the other lacks.
+    world_.setForceUpdateAllAabbs(false);
   }
   ~RawBulletWorld() {
     for (auto& body : bodies_)
