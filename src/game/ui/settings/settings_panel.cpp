@@ -27,7 +27,7 @@ constexpr const char* kTextHeight = "\xEF\x80\xB4";
 constexpr const char* kShield = "\xEF\x84\xB2";
 constexpr const char* kMinus = "\xEF\x81\xA8";
 
-constexpr glm::vec2 kCard{940.0f, 1120.0f};
+constexpr glm::vec2 kCard{940.0f, 1240.0f};
 constexpr glm::vec2 kSwitch{150.0f, 78.0f};
 constexpr float kKnob = 62.0f;
 constexpr float kRowStep = 120.0f;
@@ -109,6 +109,9 @@ SettingsPopup& BuildSettingsPopup(engine::Transform& popupCanvas) {
   y -= kRowStep;
   popup.largerTextSetting =
       &SwitchRow(card, kTextHeight, "Larger text", y, palette::kSecondaryEdge);
+  y -= kRowStep;
+  popup.switches.ghostSetting =
+      &SwitchRow(card, widgets::icons::kPlane, "Best flight ghost", y, palette::kSecondaryEdge);
 
   // The caption's box ends short of the icon, so that larger text never runs over it.
   engine::Button& privacy =

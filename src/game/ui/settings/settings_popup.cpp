@@ -100,6 +100,7 @@ engine::Routine SettingsPopup::LogLayoutWhenShown() {
       {"sensitivityUp", ObjectOf(sensitivityUp)},
       {"invertPitchSetting", ObjectOf(invertPitchSetting)},
       {"largerTextSetting", ObjectOf(largerTextSetting)},
+      {"ghostSetting", ObjectOf(switches.ghostSetting)},
       {"buttonPrivacy", ObjectOf(buttonPrivacy)},
       {"buttonClose", ObjectOf(buttonClose)},
   };
