@@ -57,6 +57,12 @@ class GhostRunTest : public GameSessionTest {
       if (ghostAlong != nullptr && frame < ghostAlong->size()) {
         const engine::GameObject* ghost = replay().ghost();
         EXPECT_TRUE(ghost != nullptr && ghost->activeInHierarchy()) << frame;
+        if (ghost != nullptr && frame == 0) {
+          std::vector<engine::Collider*> colliders;
+          ghost->GetComponentsInChildren(colliders, true);
+          EXPECT_TRUE(colliders.empty()) << "looks only: it touches no trigger and takes no coin";
+          EXPECT_EQ(ghost->GetComponentInChildren<engine::Rigidbody>(true), nullptr);
+        }
         if (ghost != nullptr) {
           // On the path; in time within the one fixed step by which the two launches' frames may
           // fall differently between the steps (at most 0.02 s, well under a metre).
@@ -105,11 +111,7 @@ TEST_F(GhostRunTest, TheNextAttemptFliesTheBestFlightAsAGhostWithItsDistanceMark
   best.resize(best.size() - 6);
   const int shorter = Fly(0.65f, nullptr, &best);
   ASSERT_LT(shorter, bestDistance);
-  const engine::GameObject& ghost = *replay().ghost();
-  std::vector<engine::Collider*> colliders;
-  ghost.GetComponentsInChildren(colliders, true);
-  EXPECT_TRUE(colliders.empty()) << "looks only: it touches no trigger and takes no coin";
-  EXPECT_EQ(ghost.GetComponentInChildren<engine::Rigidbody>(true), nullptr);
+  EXPECT_EQ(replay().ghost(), nullptr) << "gone once its own flight has ended";
   EXPECT_EQ(game::GhostManager::Instance()->Find(replay().track()->identity)->distance,
             bestDistance);
   EXPECT_EQ(SaveNow()["ghost_manager"]["level_1"]["distance"], bestDistance);

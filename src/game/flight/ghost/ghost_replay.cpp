@@ -146,7 +146,8 @@ void GhostReplay::Update() {
   const float seconds = steps * time.fixedDeltaTime();
   if (seconds > track_->duration()) {
     // Its flight has ended: the marker tells where.
-    ghost->SetActive(false);
+    runtime().Destroy(*ghost);
+    ghost_ = nullptr;
     return;
   }
   const GhostPose pose = track_->PoseAt(seconds);

@@ -34,8 +34,8 @@ class GhostReplay : public engine::Component {
 
   // The level's best flight, when there is one for this version of the level.
   const std::optional<GhostTrack>& track() const { return track_; }
-  // The ghost glider (once the player's glider is launched) and the best-distance marker; nullptr
-  // while not made.
+  // The ghost glider, from the player's launch until the ghost's own flight ends, and the
+  // best-distance marker; nullptr while there is none.
   engine::GameObject* ghost() const { return ghost_.get(); }
   engine::GameObject* marker() const { return marker_.get(); }
 
