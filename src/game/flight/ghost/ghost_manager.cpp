@@ -12,7 +12,6 @@ namespace loftwing::game {
 
 void GhostManager::Awake() {
   SingletonComponent<GhostManager>::Awake();
-  ghosts_.reserve(kMaxGhosts + 1);
   if (std::optional<SaveObject> section = RegisterAndLoad(*this, kTag)) {
     if (const Json* stored = SaveManager::Instance()->LoadSave(kSaveId))
       Load(*stored);

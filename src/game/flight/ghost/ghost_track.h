@@ -16,7 +16,7 @@
 
 namespace loftwing::game {
 
-struct LevelGliderData;
+class LevelGliderData;
 
 struct GhostPose {
   glm::vec3 position{0.0f};
