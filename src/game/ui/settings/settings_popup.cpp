@@ -10,8 +10,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/layout_lines.h"
 #include "game/ui/settings/player_text_size.h"
+#include "game/ui/settings/statistics_popup.h"
 #include "game/ui/widgets/toggle_switch.h"
 
 namespace loftwing::game {
@@ -53,6 +55,12 @@ void SettingsPopup::Wire() {
     down->onClick.AddListener([this] { StepSensitivity(-1); });
   if (engine::Button* up = sensitivityUp.get())
     up->onClick.AddListener([this] { StepSensitivity(1); });
+  if (engine::Button* statistics = buttonStatistics.get()) {
+    statistics->onClick.AddListener([] {
+      if (PopupManager* popups = PopupManager::Instance())
+        popups->Show(StatisticsPopup::kPopupId);
+    });
+  }
 }
 
 void SettingsPopup::Refresh() {
@@ -101,6 +109,7 @@ engine::Routine SettingsPopup::LogLayoutWhenShown() {
       {"invertPitchSetting", ObjectOf(invertPitchSetting)},
       {"largerTextSetting", ObjectOf(largerTextSetting)},
       {"ghostSetting", ObjectOf(switches.ghostSetting)},
+      {"buttonStatistics", ObjectOf(buttonStatistics)},
       {"buttonPrivacy", ObjectOf(buttonPrivacy)},
       {"buttonClose", ObjectOf(buttonClose)},
   };
