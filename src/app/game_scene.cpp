@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/flight/flight_balance_manager.h"
 #include "game/flight/flight_rig.h"
+#include "game/flight/ghost/ghost_manager.h"
 #include "game/flight/hud/flight_hud.h"
 #include "game/flight/landing/flight_landing.h"
 #include "game/flight/landing/game_flow_popup.h"
@@ -182,6 +183,7 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
       Powerup("Height", game::PowerupType::Height, game::ContainerColors::Blue, kArrowUp)};
   AddManager<game::GliderEvolveManager>(scene, "GliderEvolveManager");
   AddManager<game::FlightBalanceManager>(scene, "FlightBalanceManager");
+  AddManager<game::GhostManager>(scene, "GhostManager");
   AddManager<game::UIAnimationManager>(scene, "UIAnimationManager");
   AddManager<game::FeatureProgressManager>(scene, "FeatureProgressManager");
   // The challenges the list's play button starts, wherever the list is shown.

@@ -21,6 +21,8 @@
 #include "game/flight/camera/launch_view_fit.h"
 #include "game/flight/camera/virtual_camera_controller.h"
 #include "game/flight/flight_area.h"
+#include "game/flight/ghost/ghost_recorder.h"
+#include "game/flight/ghost/ghost_replay.h"
 #include "game/flight/glider/glider_controller.h"
 #include "game/flight/glider/glider_flying_system.h"
 #include "game/flight/glider_builder.h"
@@ -286,6 +288,12 @@ GameObject& BuildRig(const engine::TemplateContext& context) {
   const FlightArea& area = AddFlightArea(flight, layout);
   auto& spawner = flight.AddComponent<GliderSpawner>();
   GliderController* glider = spawner.SpawnGlider();
+  // The level's best flight: recorded from this one, replayed from the one kept.
+  const std::string course = CourseIdentity(context.data);
+  flight.AddComponent<GhostRecorder>().course = course;
+  auto& ghost = flight.AddComponent<GhostReplay>();
+  ghost.course = course;
+  ghost.courseDesc = layout.course;
 
   BuildSun(scene, flight.transform());
   GameObject& sling = BuildSling(scene, flight.transform(), layout);

@@ -74,6 +74,7 @@ class SettingsTest : public SoundTest {
       inScene->switches.soundFxSetting = &game::BuildSwitch(page.transform(), "sfx", {0, 300});
       inScene->switches.musicFxSetting = &game::BuildSwitch(page.transform(), "music", {0, 150});
       inScene->switches.vibrationSetting = &game::BuildSwitch(page.transform(), "vib", {0, 0});
+      inScene->switches.ghostSetting = &game::BuildSwitch(page.transform(), "ghost", {0, -150});
       // Hidden under the popup until a test brings it into view.
       page.gameObject().SetActive(false);
     });
@@ -187,9 +188,9 @@ TEST_F(SettingsTest, APopupReopenedWithinTheSwitchLockOutShowsTheKeptValue) {
 TEST_F(SettingsTest, EveryControlLogsItsLayoutOnceShown) {
   Launch();
   Open();
-  for (const char* name :
-       {"musicFxSetting", "soundFxSetting", "vibrationSetting", "sensitivityDown", "sensitivityUp",
-        "invertPitchSetting", "largerTextSetting", "buttonPrivacy", "buttonClose"}) {
+  for (const char* name : {"musicFxSetting", "soundFxSetting", "vibrationSetting",
+                           "sensitivityDown", "sensitivityUp", "invertPitchSetting",
+                           "largerTextSetting", "ghostSetting", "buttonPrivacy", "buttonClose"}) {
     EXPECT_TRUE(log().Contains(std::string("layout button ") + name + " ")) << name;
   }
   Tap(popup->buttonPrivacy);
@@ -217,6 +218,30 @@ TEST_F(SettingsTest, SensitivityStepsWithinItsRangeAndThePlayersChoicesAreKept) 
   EXPECT_FALSE(kept.largerText);
   Open();
   EXPECT_EQ(popup->sensitivityTxt->text, "0.75x");
+  EXPECT_TRUE(On(popup->invertPitchSetting));
+}
+
+TEST_F(SettingsTest, TheGhostSwitchIsKeptBesideThePlayersOtherChoicesAndBothViewsShowIt) {
+  Launch();
+  Open();
+  EXPECT_TRUE(On(popup->switches.ghostSetting)) << "on until the player switches it off";
+  Tap(popup->switches.ghostSetting);
+  Tap(popup->invertPitchSetting);
+  EXPECT_EQ(runtime().preferences().GetInt(game::PlayerSettings::kShowGhostKey, 1), 0)
+      << "storing the other choices does not bring it back";
+  Tap(popup->buttonClose);
+  RunFrames(30);
+  inScene->gameObject().SetActive(true);
+  RunFrames(1);
+  EXPECT_FALSE(On(inScene->switches.ghostSetting));
+  Tap(inScene->switches.ghostSetting);
+  EXPECT_TRUE(game::PlayerSettings::GhostShown(runtime().preferences()));
+  inScene->gameObject().SetActive(false);
+
+  Relaunch();
+  Launch();
+  Open();
+  EXPECT_TRUE(On(popup->switches.ghostSetting));
   EXPECT_TRUE(On(popup->invertPitchSetting));
 }
 

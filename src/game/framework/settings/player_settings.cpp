@@ -59,6 +59,15 @@ void PlayerSettings::Apply(engine::Preferences& preferences) const {
   EventManager::TriggerEvent(Events::PLAYER_SETTINGS_CHANGED, EventParam());
 }
 
+bool PlayerSettings::GhostShown(const engine::Preferences& preferences) {
+  return preferences.GetInt(kShowGhostKey, 1) == 1;
+}
+
+void PlayerSettings::ShowGhost(engine::Preferences& preferences, bool shown) {
+  preferences.SetInt(kShowGhostKey, shown ? 1 : 0);
+  EventManager::TriggerEvent(Events::PLAYER_SETTINGS_CHANGED, EventParam());
+}
+
 glm::vec2 PlayerSettings::Steer(glm::vec2 axes) const {
   const float pitch = invertPitch ? -axes.y : axes.y;
   return glm::vec2(axes.x, pitch) * sensitivity;

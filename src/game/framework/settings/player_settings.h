@@ -22,6 +22,7 @@ struct PlayerSettings {
   static constexpr const char* kSensitivityKey = "controlSensitivity";
   static constexpr const char* kInvertPitchKey = "invertPitch";
   static constexpr const char* kLargerTextKey = "largerText";
+  static constexpr const char* kShowGhostKey = "showGhost";
   static constexpr float kMinSensitivity = 0.5f;
   static constexpr float kMaxSensitivity = 2.0f;
   static constexpr float kSensitivityStep = 0.25f;
@@ -37,6 +38,12 @@ struct PlayerSettings {
   void Store(engine::Preferences& preferences) const;
   // Stores the record and tells the readers.
   void Apply(engine::Preferences& preferences) const;
+
+  // Whether a level's best flight flies beside the player as a ghost (on unless switched off). Kept
+  // apart from the record above, so that a view holding an older record never undoes it.
+  static bool GhostShown(const engine::Preferences& preferences);
+  // Stores the choice and tells the readers.
+  static void ShowGhost(engine::Preferences& preferences, bool shown);
 
   // Pitch and roll commands from the stick's or the keys' axes (x roll, y pitch).
   glm::vec2 Steer(glm::vec2 axes) const;

@@ -34,7 +34,7 @@ constexpr const char* kRoad = "\xEF\x80\x98";
 constexpr const char* kDatabase = "\xEF\x87\x80";
 constexpr const char* kArrowUp = "\xEF\x81\xA2";
 
-constexpr glm::vec2 kCard{940.0f, 1240.0f};
+constexpr glm::vec2 kCard{940.0f, 1360.0f};
 constexpr glm::vec2 kStatisticsCard{940.0f, 1400.0f};
 constexpr glm::vec2 kSwitch{150.0f, 78.0f};
 constexpr float kKnob = 62.0f;
@@ -132,6 +132,9 @@ SettingsPopup& BuildSettingsPopup(engine::Transform& popupCanvas) {
   y -= kRowStep;
   popup.largerTextSetting =
       &SwitchRow(card, kTextHeight, "Larger text", y, palette::kSecondaryEdge);
+  y -= kRowStep;
+  popup.switches.ghostSetting =
+      &SwitchRow(card, widgets::icons::kPlane, "Best flight ghost", y, palette::kSecondaryEdge);
   y -= kRowStep;
   RowCaption(card, kBarChart, "Statistics", y, palette::kPrimary);
   popup.buttonStatistics = &StepButton(card, "Statistics", kChevronRight, kControlX, y);

@@ -108,6 +108,7 @@ engine::Routine SettingsPopup::LogLayoutWhenShown() {
       {"sensitivityUp", ObjectOf(sensitivityUp)},
       {"invertPitchSetting", ObjectOf(invertPitchSetting)},
       {"largerTextSetting", ObjectOf(largerTextSetting)},
+      {"ghostSetting", ObjectOf(switches.ghostSetting)},
       {"buttonStatistics", ObjectOf(buttonStatistics)},
       {"buttonPrivacy", ObjectOf(buttonPrivacy)},
       {"buttonClose", ObjectOf(buttonClose)},

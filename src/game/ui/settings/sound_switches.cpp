@@ -1,5 +1,7 @@
 #include "game/ui/settings/sound_switches.h"
 
+#include "engine/core/runtime.h"
+#include "game/framework/settings/player_settings.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/ui/widgets/toggle_switch.h"
 
@@ -30,9 +32,15 @@ void SoundSwitches::Wire() const {
   WireTo(musicFxSetting,
          [](SoundManager& sounds, bool isOn) { sounds.SetSoundTypeOnOff(SoundType::Music, isOn); });
   WireTo(vibrationSetting, [](SoundManager& sounds, bool isOn) { sounds.SetVibrationOnOff(isOn); });
+  if (ToggleSwitch* ghost = ghostSetting.get()) {
+    ghost->valueChanged.AddListener(
+        [ghost](bool isOn) { PlayerSettings::ShowGhost(ghost->runtime().preferences(), isOn); });
+  }
 }
 
 void SoundSwitches::Refresh() const {
+  if (ToggleSwitch* ghost = ghostSetting.get())
+    ghost->SetToggle(PlayerSettings::GhostShown(ghost->runtime().preferences()));
   const SoundManager* sounds = SoundManager::Instance();
   if (sounds == nullptr)
     return;
