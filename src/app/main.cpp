@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     runtime.AddSystem<engine::InputScriptPlayer>(runtime, *runtime.GetSystem<engine::Input>(),
                                                  std::move(*inputScript));
   }
-  app::autoplay::BotOutcome botOutcome;
+  auto botOutcome = std::make_shared<app::autoplay::BotOutcome>();
   if (options.autoplay) {
     runtime.AddSystem<app::autoplay::AutoplayBot>(
         runtime, *runtime.GetSystem<engine::Input>(),
@@ -133,5 +133,5 @@ int main(int argc, char** argv) {
 
   engine::RunAppLoop(std::make_unique<engine::AppLoop>(std::move(backend), std::move(ownedRuntime),
                                                        options.frames));
-  return botOutcome.stalled ? 3 : 0;
+  return botOutcome->stalled ? 3 : 0;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "app/autoplay/steering.h"
 #include "app/autoplay/upgrade_choice.h"
@@ -57,8 +58,8 @@ bool Contains(std::string_view line, std::string_view what) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::Runtime& runtime, engine::Input& input, BotOptions options,
-                         std::ostream& out, BotOutcome& outcome)
-    : runtime_(runtime), input_(input), options_(options), out_(out), outcome_(outcome) {
+                         std::ostream& out, std::shared_ptr<BotOutcome> outcome)
+    : runtime_(runtime), input_(input), options_(options), out_(out), outcome_(std::move(outcome)) {
   attemptNumber_ = runtime_.preferences().GetInt(kAttemptsKey, 0);
   listener_ = engine::Log::AddListener(
       [this](engine::LogLevel level, std::string_view message, std::string_view) {
@@ -111,7 +112,7 @@ void AutoplayBot::EndFrame() {
   if (frame() - lastProgressFrame_ > static_cast<std::uint64_t>(options_.stallFrames)) {
     engine::Log::Error("[Autoplay] nothing happened for " + std::to_string(options_.stallFrames) +
                        " frames: the run stops");
-    outcome_.stalled = true;
+    outcome_->stalled = true;
     Finish();
   }
 }
@@ -232,7 +233,11 @@ void AutoplayBot::EditStep() {
       offers[i].buyable = model->unlocked && !model->disabledForLevel;
     }
     if (std::optional<game::PowerupType> choice = ChooseUpgrade(offers, Coins())) {
-      Tap(buttons_["powerup_" + std::string(game::Name(*choice))], 1);
+      const std::string name(game::Name(*choice));
+      Tap(buttons_["powerup_" + name], 1);
+      // For the balance report, which counts the upgrades bought on each level.
+      engine::Log::Info("[Autoplay] attempt " + std::to_string(attemptNumber_ + 1) + " buys " +
+                        name);
       nextActionFrame_ = frame() + kBuyEvery;
       return;
     }
@@ -268,9 +273,8 @@ void AutoplayBot::Steer() {
     return;
   }
   const engine::Transform& transform = flying->transform();
-  const glm::vec2 stick =
-      SteerStick({body->velocity(), body->angularVelocity(), transform.forward(), transform.up(),
-                  transform.right()});
+  const glm::vec2 stick = SteerStick({body->velocity(), body->angularVelocity(),
+                                      transform.forward(), transform.up(), transform.right()});
   // The radius is in window widths.
   const float reach = stickRadius_ * input_.screenSize().x;
   const glm::vec2 at = Pixels(stick_) + stick * reach;
@@ -305,7 +309,7 @@ void AutoplayBot::Finish() {
   out_ << "summary attempts=" << played_ << " completed=" << completed_
        << " failed=" << (played_ - completed_) << " level=" << LevelNumber()
        << " distance=" << distanceTotal_ << " coins=" << coinsTotal_ << " spent=" << spentTotal_
-       << (outcome_.stalled ? " stalled" : "") << std::endl;
+       << (outcome_->stalled ? " stalled" : "") << std::endl;
   runtime_.RequestQuit();
 }
 

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ struct BotOptions {
   int stallFrames = 60 * 120;
 };
 
-// What the run ended with, for the exit code; owned by whoever started the bot.
+// What the run ended with, for the exit code: shared, as in the browser the bot outlives main.
 struct BotOutcome {
   bool stalled = false;
 };
@@ -48,8 +49,8 @@ class AutoplayBot final : public engine::FrameSystem {
  public:
   static constexpr const char* kAttemptsKey = "autoplayAttempts";
 
-  AutoplayBot(engine::Runtime& runtime, engine::Input& input, BotOptions options,
-              std::ostream& out, BotOutcome& outcome);
+  AutoplayBot(engine::Runtime& runtime, engine::Input& input, BotOptions options, std::ostream& out,
+              std::shared_ptr<BotOutcome> outcome);
   ~AutoplayBot() override;
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -87,7 +88,7 @@ class AutoplayBot final : public engine::FrameSystem {
   engine::Input& input_;
   BotOptions options_;
   std::ostream& out_;
-  BotOutcome& outcome_;
+  std::shared_ptr<BotOutcome> outcome_;
   std::uint32_t listener_ = 0;
   // Lines arrive from the log on any thread; the frame reads them at its end.
   std::mutex linesMutex_;

@@ -35,14 +35,14 @@ glm::vec2 SteerStick(const GliderMotion& motion) {
     return glm::vec2(0.0f);
   // A positive pitch rate about the right axis is the nose going down.
   const float pitchRate = glm::dot(motion.angularVelocity, motion.right);
-  const float pitch = kPitchPerDegree * (AngleOfAttack(motion) - kTargetAngleOfAttack) -
-                      kPitchDamping * pitchRate;
+  const float pitch =
+      kPitchPerDegree * (AngleOfAttack(motion) - kTargetAngleOfAttack) - kPitchDamping * pitchRate;
   // The right wing's height over the level: positive asks for a roll to the right. A negative
   // roll rate about the forward axis is the right wing going down.
   const float drift = motion.velocity.x / speed;
   const float bank = motion.right.y - kBankPerDrift * drift;
-  const float roll = kRollPerLevel * bank + kRollDamping * glm::dot(motion.angularVelocity,
-                                                                     motion.forward);
+  const float roll =
+      kRollPerLevel * bank + kRollDamping * glm::dot(motion.angularVelocity, motion.forward);
   return {std::clamp(roll, -1.0f, 1.0f), std::clamp(pitch, -1.0f, 1.0f)};
 }
 

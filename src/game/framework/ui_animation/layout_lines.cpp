@@ -16,8 +16,8 @@ namespace loftwing::game {
 namespace {
 
 struct WindowPlace {
-  glm::vec2 center{0.0f};      // fractions of the window from its top-left corner
-  float halfWidth = 0.0f;      // a fraction of the window's width
+  glm::vec2 center{0.0f};  // fractions of the window from its top-left corner
+  float halfWidth = 0.0f;  // a fraction of the window's width
   unsigned long long frame = 0;
 };
 
