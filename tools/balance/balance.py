@@ -85,7 +85,7 @@ def write_csv(path, results, finish):
                               int(any(a["completed"] for a in attempts)),
                               sum(a["coins"] for a in attempts), sum(a["spent"] for a in attempts),
                               *[bought.count(u) for u in UPGRADES],
-                              round(statistics.mean(distances), 1), max(distances),
+                              f"{statistics.mean(distances):.1f}", max(distances),
                               " ".join(map(str, distances))])
 
 
@@ -107,6 +107,7 @@ def write_png(path, results, finish):
                            label=f"{seed} {mode}")
         distance_axis.plot([r["attempt"] for r in rows], [r["distance"] for r in rows], style,
                            linewidth=1, label=f"{seed} {mode}")
+    attempts_axis.xaxis.get_major_locator().set_params(integer=True)
     attempts_axis.set_xlabel("level")
     attempts_axis.set_ylabel("attempts on the level")
     attempts_axis.set_title("Attempts per level (the last level of a run may be unfinished)")
@@ -120,7 +121,7 @@ def write_png(path, results, finish):
     distance_axis.set_title("Distance of each attempt against the finish line")
     distance_axis.legend(fontsize="small")
     figure.tight_layout()
-    figure.savefig(path, dpi=90)
+    figure.savefig(path, dpi=80)
 
 
 def main():

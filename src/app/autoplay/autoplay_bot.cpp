@@ -1,6 +1,9 @@
 #include "app/autoplay/autoplay_bot.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -153,13 +156,9 @@ void AutoplayBot::OnLayout(const LayoutLine& layout) {
     phase_ = Phase::Result;
     Tap(layout.at, kReaction);
     Progress();
-  } else {
-    for (std::string_view name : kLeadOn) {
-      if (layout.name == name) {
-        Tap(layout.at, kReaction);
-        Progress();
-      }
-    }
+  } else if (std::ranges::find(kLeadOn, layout.name) != kLeadOn.end()) {
+    Tap(layout.at, kReaction);
+    Progress();
   }
 }
 
@@ -184,7 +183,9 @@ void AutoplayBot::OnFlightLine(const std::string& line) {
     if (finished) {
       attempt_.completed = true;
       const game::GliderFlyingSystem* flying = flying_.get();
-      attempt_.distance = flying != nullptr ? static_cast<int>(flying->GetDistanceTraveled()) : 0;
+      // Whole metres as the game shows them: halves to even.
+      attempt_.distance =
+          flying != nullptr ? static_cast<int>(std::nearbyint(flying->GetDistanceTraveled())) : 0;
       attemptPending_ = true;
     }
     Progress();

@@ -10,8 +10,9 @@
 namespace loftwing::app::autoplay {
 namespace {
 
-// A glider flying along +z at 30 m/s, its nose `noseUp` degrees above the flight path, rolled
-// `rightWingUp` degrees (the right wing raised), drifting sideways at `sideways` m/s.
+// A glider flying level along +z at 30 m/s, its nose `noseUp` degrees above the horizon (and the
+// flight path), rolled `rightWingUp` degrees (the right wing raised), drifting sideways at
+// `sideways` m/s.
 GliderMotion Flying(float noseUp, float rightWingUp = 0.0f, float sideways = 0.0f) {
   const float pitch = glm::radians(noseUp);
   const float roll = glm::radians(rightWingUp);
@@ -35,8 +36,12 @@ TEST(AutoplaySteeringTest, AngleOfAttackIsPositiveWithTheNoseAboveThePath) {
   EXPECT_NEAR(AngleOfAttack(Flying(-5.0f)), -5.0f, 1e-3f);
 }
 
-TEST(AutoplaySteeringTest, PitchesTowardsTheHeldAngleAndLevelsTheWings) {
-  EXPECT_EQ(SteerStick(Flying(kTargetAngleOfAttack)), glm::vec2(0.0f));
+TEST(AutoplaySteeringTest, HoldsTheNoseUpUnderTheStallAndLevelsTheWings) {
+  EXPECT_LT(glm::length(SteerStick(Flying(kNoseAboveHorizon))), 1e-4f);
+  // The nose on its height while the glider sinks steeply: the angle of attack nears the stall.
+  GliderMotion sinking = Flying(kNoseAboveHorizon);
+  sinking.velocity = {0.0f, -20.0f, 20.0f};
+  ASSERT_GT(AngleOfAttack(sinking), kMaxAngleOfAttack);
   struct Case {
     const char* what;
     GliderMotion motion;
@@ -44,11 +49,12 @@ TEST(AutoplaySteeringTest, PitchesTowardsTheHeldAngleAndLevelsTheWings) {
     int pitch;  // the same
   };
   const Case cases[] = {
-      {"nose too high: push", Flying(kTargetAngleOfAttack + 8.0f), 0, 1},
-      {"nose too low: pull", Flying(kTargetAngleOfAttack - 8.0f), 0, -1},
-      {"right wing up: roll right", Flying(kTargetAngleOfAttack, 20.0f), 1, 0},
-      {"right wing down: roll left", Flying(kTargetAngleOfAttack, -20.0f), -1, 0},
-      {"drifting right: bank left", Flying(kTargetAngleOfAttack, 0.0f, 5.0f), -1, 0},
+      {"nose too high: push", Flying(kNoseAboveHorizon + 8.0f), 0, 1},
+      {"nose too low: pull", Flying(kNoseAboveHorizon - 8.0f), 0, -1},
+      {"near the stall: push", sinking, 0, 1},
+      {"right wing up: roll right", Flying(kNoseAboveHorizon, 20.0f), 1, 0},
+      {"right wing down: roll left", Flying(kNoseAboveHorizon, -20.0f), -1, 0},
+      {"drifting right: bank left", Flying(kNoseAboveHorizon, 0.0f, 5.0f), -1, 0},
   };
   for (const Case& c : cases) {
     const glm::vec2 stick = SteerStick(c.motion);
@@ -74,7 +80,7 @@ TEST(AutoplaySteeringTest, AStickStaysInItsRangeAndRestsWhenTheGliderStands) {
 }
 
 TEST(AutoplaySteeringTest, ATurnAlreadyUnderWayIsDamped) {
-  GliderMotion noseHigh = Flying(kTargetAngleOfAttack + 2.0f);
+  GliderMotion noseHigh = Flying(kNoseAboveHorizon + 2.0f);
   const float push = SteerStick(noseHigh).y;
   // The nose already going down (a positive rate about the right axis) asks for less push.
   noseHigh.angularVelocity = noseHigh.right * 1.0f;
