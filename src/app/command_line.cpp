@@ -30,11 +30,21 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->check(CLI::IsMember({"fill", "nofill", "loadfail", "showfail", "slow"}));
   cli.add_option("--remote-config", out.remoteConfig,
                  "HTTPS address of the remote configuration (else the stored one, if any)");
+  cli.add_option("--autoplay", out.autoplay,
+                 "A bot plays this many level attempts, one line each on standard output, then "
+                 "quits")
+      ->check(CLI::PositiveNumber);
+  cli.add_flag("--autoplay-ads", out.autoplayAds,
+               "Let the bot's run have adverts as --ads says (else no fill)");
+  cli.add_flag("--autoplay-hands-off", out.autoplayHandsOff,
+               "The bot launches but never touches the joystick");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return cli.exit(error);
   }
+  if (out.autoplay && !out.autoplayAds)
+    out.ads = "nofill";
   return std::nullopt;
 }
 

@@ -23,6 +23,11 @@ struct CommandLine {
   std::string consent = "ask";
   std::string ads = "fill";
   std::optional<std::string> remoteConfig;
+  // A bot plays this many level attempts, then the run quits (docs/autoplay.md). Its adverts are
+  // off (no fill) unless autoplayAds; handsOff keeps its finger off the joystick.
+  std::optional<int> autoplay;
+  bool autoplayAds = false;
+  bool autoplayHandsOff = false;
 };
 
 // Parses argv; on --help or an error returns the exit code to leave with.

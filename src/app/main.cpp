@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "app/autoplay/autoplay_bot.h"
 #include "app/command_line.h"
 #include "app/presentation.h"
 #include "app/scene_assembly.h"
@@ -114,6 +115,14 @@ int main(int argc, char** argv) {
     runtime.AddSystem<engine::InputScriptPlayer>(runtime, *runtime.GetSystem<engine::Input>(),
                                                  std::move(*inputScript));
   }
+  auto botOutcome = std::make_shared<app::autoplay::BotOutcome>();
+  if (options.autoplay) {
+    runtime.AddSystem<app::autoplay::AutoplayBot>(
+        runtime, *runtime.GetSystem<engine::Input>(),
+        app::autoplay::BotOptions{.attempts = *options.autoplay,
+                                  .steer = !options.autoplayHandsOff},
+        std::cout, botOutcome);
+  }
   engine::AddPlatformHttpClient(runtime);
   const std::string firstScene = options.scene.value_or(app::kDefaultFirstScene);
   const app::ServicesOptions services =
@@ -124,5 +133,5 @@ int main(int argc, char** argv) {
 
   engine::RunAppLoop(std::make_unique<engine::AppLoop>(std::move(backend), std::move(ownedRuntime),
                                                        options.frames));
-  return 0;
+  return botOutcome->stalled ? 3 : 0;
 }

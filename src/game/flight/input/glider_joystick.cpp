@@ -1,9 +1,11 @@
 #include "game/flight/input/glider_joystick.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
+#include "game/framework/ui_animation/layout_lines.h"
 
 namespace loftwing::game {
 
@@ -36,6 +38,9 @@ void GliderJoystick::SetEnabled(bool enabled) {
 
 void GliderJoystick::OnGliderLaunched(const EventParam&) {
   SetEnabled(true);
+  // Where a bot's finger steers from, now that the stick takes touches.
+  if (engine::RectTransform* rect = base())
+    engine::Log::Info(LayoutStickLine("joystick", *rect, handleRange));
 }
 
 void GliderJoystick::OnLevelFailed(const EventParam&) {

@@ -1,5 +1,6 @@
 #include "game/framework/ui_animation/layout_lines.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/game_object.h"
@@ -12,20 +13,48 @@
 
 namespace loftwing::game {
 
-std::string LayoutButtonLine(const std::string& name, engine::RectTransform& button) {
-  engine::Runtime& runtime = button.gameObject().runtime();
+namespace {
+
+struct WindowPlace {
+  glm::vec2 center{0.0f};  // fractions of the window from its top-left corner
+  float halfWidth = 0.0f;  // a fraction of the window's width
+  unsigned long long frame = 0;
+};
+
+WindowPlace PlaceOf(engine::RectTransform& rect) {
+  engine::Runtime& runtime = rect.gameObject().runtime();
   engine::UiSystem& ui = engine::UiSystem::Of(runtime);
   ui.EnsureLayout();
-  const auto corners = button.worldCorners();
+  const auto corners = rect.worldCorners();
   const glm::vec2 center = (corners[0] + corners[2]) * 0.5f;
   const glm::vec2 screen = ui.screenSize();
-  const float x = screen.x > 0.0f ? center.x / screen.x : 0.0f;
-  const float y = screen.y > 0.0f ? 1.0f - center.y / screen.y : 0.0f;
+  WindowPlace place;
+  if (screen.x > 0.0f && screen.y > 0.0f) {
+    place.center = {center.x / screen.x, 1.0f - center.y / screen.y};
+    place.halfWidth = std::abs(corners[2].x - corners[0].x) * 0.5f / screen.x;
+  }
+  place.frame = static_cast<unsigned long long>(runtime.time().frameCount());
+  return place;
+}
+
+}  // namespace
+
+std::string LayoutButtonLine(const std::string& name, engine::RectTransform& button) {
+  const WindowPlace place = PlaceOf(button);
   char text[64];
-  std::snprintf(text, sizeof(text), " %.4f %.4f frame %llu", static_cast<double>(x),
-                static_cast<double>(y),
-                static_cast<unsigned long long>(runtime.time().frameCount()));
+  std::snprintf(text, sizeof(text), " %.4f %.4f frame %llu", static_cast<double>(place.center.x),
+                static_cast<double>(place.center.y), place.frame);
   return "layout button " + name + text;
+}
+
+std::string LayoutStickLine(const std::string& name, engine::RectTransform& base,
+                            float handleRange) {
+  const WindowPlace place = PlaceOf(base);
+  char text[96];
+  std::snprintf(text, sizeof(text), " %.4f %.4f radius %.4f frame %llu",
+                static_cast<double>(place.center.x), static_cast<double>(place.center.y),
+                static_cast<double>(place.halfWidth * handleRange), place.frame);
+  return "layout stick " + name + text;
 }
 
 void LogLayoutButton(const std::string& name, engine::RectTransform& button) {

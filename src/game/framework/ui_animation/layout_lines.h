@@ -28,6 +28,11 @@ struct LayoutButton {
 
 std::string LayoutButtonLine(const std::string& name, engine::RectTransform& button);
 void LogLayoutButton(const std::string& name, engine::RectTransform& button);
+// A joystick as bots know it: "layout stick NAME X Y radius R frame N", its base's centre and how
+// far a finger pulls the handle to full deflection, R a fraction of the window's width (the base
+// is round on screen).
+std::string LayoutStickLine(const std::string& name, engine::RectTransform& base,
+                            float handleRange);
 // The lines of the buttons that can be pressed now: active and interactable.
 void LogLayoutButtons(const std::vector<LayoutButton>& buttons);
 // Waits until `popup` has finished showing, then logs its buttons; start it on the popup, so that
