@@ -37,7 +37,6 @@
 #include "game/progression/coins/coin_manager.h"
 #include "game/progression/feature_progress/feature_progress_manager.h"
 #include "game/progression/glider_evolve_manager.h"
-#include "game/progression/hearts/heart_popup.h"
 #include "game/progression/powerup_manager.h"
 #include "game/progression/powerup_ui/powerup_debug.h"
 #include "game/progression/powerup_ui/powerup_ui_controller.h"
@@ -154,7 +153,6 @@ ScenePopups BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
            entry(game::PopupId::level_failed, withPlayOn ? playOn : consolation),
            entry(game::PopupId::level_quit, *quit.popup),
            entry(game::PopupId::feedback, game::BuildFeedbackPopup(canvas)),
-           entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas)),
            entry(game::PopupId::tutorial, game::BuildTutorialPopup(canvas)),
            entry(game::PopupId::settings, game::BuildSettingsPopup(canvas)),
            {game::StatisticsPopup::kPopupId, &game::BuildStatisticsPopup(canvas)}},
@@ -204,8 +202,9 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
       scene, {topBar.coins, BuildLevelBar(bars.transform()), &powerupBar, &endGame});
   engine::Canvas& popupCanvas = ScreenCanvas(runtime, "Popups", kPopupCanvasOrder);
   ScenePopups popups = BuildPopups(popupCanvas.transform(), *topBar.coins, settings, tour);
-  for (game::PopupInfo& wheel : BuildWheelPopups(popupCanvas.transform()))
-    popups.infos.push_back(wheel);
+  // The wheel's, the hearts' and the challenges' unlock: the popups the home screen opens.
+  for (game::PopupInfo& meta : BuildMetaPopups(popupCanvas.transform()))
+    popups.infos.push_back(meta);
   AddManager<game::PopupManager>(scene, "PopupManager").popupInfos = std::move(popups.infos);
   BuildLoadingOverlay(scene);
 

@@ -89,18 +89,13 @@ void AddSpinnerManager(engine::Scene& scene, game::SpinnerButton* button) {
   spinner.mainMenuButton = button;
 }
 
-std::vector<game::PopupInfo> BuildWheelPopups(engine::Transform& popupCanvas) {
-  return {PopupEntry(game::PopupId::spinner, game::BuildSpinnerPopup(popupCanvas)),
-          PopupEntry(game::PopupId::spinnerPrize, game::BuildSpinnerPrizePopup(popupCanvas)),
-          PopupEntry(game::PopupId::spinnerNotEnough, game::BuildSpinnerNotEnough(popupCanvas))};
-}
-
 std::vector<game::PopupInfo> BuildMetaPopups(engine::Transform& popupCanvas) {
-  std::vector<game::PopupInfo> popups = BuildWheelPopups(popupCanvas);
-  popups.push_back(PopupEntry(game::PopupId::heart_get, game::BuildHeartPopup(popupCanvas)));
-  popups.push_back(
-      PopupEntry(game::PopupId::challenge_unlock, game::BuildChallengeUnlockPopup(popupCanvas)));
-  return popups;
+  return {
+      PopupEntry(game::PopupId::spinner, game::BuildSpinnerPopup(popupCanvas)),
+      PopupEntry(game::PopupId::spinnerPrize, game::BuildSpinnerPrizePopup(popupCanvas)),
+      PopupEntry(game::PopupId::spinnerNotEnough, game::BuildSpinnerNotEnough(popupCanvas)),
+      PopupEntry(game::PopupId::heart_get, game::BuildHeartPopup(popupCanvas)),
+      PopupEntry(game::PopupId::challenge_unlock, game::BuildChallengeUnlockPopup(popupCanvas))};
 }
 
 int CompletedLevels() {

@@ -33,9 +33,9 @@ namespace loftwing::app {
 void AddMetaManagers(engine::Scene& scene);
 // The wheel's manager, reading the shipped slices, with its button on whichever screen hosts it.
 void AddSpinnerManager(engine::Scene& scene, game::SpinnerButton* button);
-// The wheel's three popups: the wheel, its prize and the not-enough-coins notice.
-std::vector<game::PopupInfo> BuildWheelPopups(engine::Transform& popupCanvas);
-// The wheel's popups, the hearts popup and the announcement that challenges are open.
+// The popups the home screens open, in the game and the meta scene alike: the wheel's three (the
+// wheel, its prize, the not-enough-coins notice), the hearts popup and the announcement that
+// challenges are open.
 std::vector<game::PopupInfo> BuildMetaPopups(engine::Transform& popupCanvas);
 // The player's count of completed levels, the level manager's totalLevelIndex (0 without one).
 int CompletedLevels();

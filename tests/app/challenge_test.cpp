@@ -49,8 +49,10 @@ constexpr int kChallengePrice = 60;
 class ChallengeTest : public GameSessionTest {
  protected:
   // The game's assets with level 1 (and 2) as short as `finishZ`, and one challenge flown on a
-  // copy of level 1's course, its finish at `challengeFinishZ`.
-  void UseChallenge(float finishZ, float challengeFinishZ, int price = kChallengePrice) {
+  // copy of level 1's course, its finish at `challengeFinishZ`, on sale from level `levelReach`.
+  // The player has seen the announcement that challenges are open.
+  void UseChallenge(float finishZ, float challengeFinishZ, int price = kChallengePrice,
+                    int levelReach = 1) {
     UseShortCourse(finishZ);
     const std::filesystem::path folder = dataFolder() / "short_course" / "ChallengeData";
     std::filesystem::remove(folder);
@@ -60,11 +62,13 @@ class ChallengeTest : public GameSessionTest {
     level["level"]["levelScreens"][0]["course"]["finishLineZ"] = challengeFinishZ;
     std::ofstream(folder / "Challenge_1.json") << level.dump();
     WriteList(nlohmann::json{{"challenges",
-                              {{{"levelReach", 1},
+                              {{{"levelReach", levelReach},
                                 {"priceCount", price},
                                 {"rewardCount", kChallengeReward},
                                 {"level", "ChallengeData/Challenge_1"}}}}}
                   .dump());
+    std::ofstream(dataFolder() / "save.json")
+        << R"({"challenge_manager": {"challenge_unlock_showed": true}})";
   }
   void WriteList(const std::string& text) {
     std::ofstream(dataFolder() / "short_course" / "ChallengeData" / "ChallengeList.json") << text;
@@ -103,6 +107,12 @@ class ChallengeTest : public GameSessionTest {
     game::EventManager::TriggerEvent(name, game::EventParam({.paramInt = 0}));
   }
 
+  const game::Popup& Unlock() {
+    return *game::PopupManager::Instance()->GetPopupById(
+        std::string(game::Name(game::PopupId::challenge_unlock)));
+  }
+
+  static constexpr int kHomePage = 1;
   static constexpr int kChallengePage = 2;
 
   EventLog* challenges = nullptr;
@@ -190,6 +200,41 @@ TEST_F(ChallengeTest, BoughtFailedReplayedForAHeartAndCompletedPayingItsOwnRewar
   const nlohmann::json saved = SaveNow();
   EXPECT_EQ(saved["challenge_manager"]["challenge_0"]["state"], 3);
   EXPECT_EQ(saved["level_manager"]["level_index_total"], 0);
+}
+
+TEST_F(ChallengeTest, TheUnlockAnnouncementComesHomeWithTheLevelThatOpensTheChallenges) {
+  UseChallenge(25.0f, 25.0f, kChallengePrice, 2);
+  std::filesystem::remove(dataFolder() / "save.json");  // a new player: never announced
+  StartGame();
+  EXPECT_EQ(Unlock().state(), game::Popup::State::Hidden) << "no challenge on sale on level 1";
+  TapToFlyAndLaunch();
+  ASSERT_TRUE(RunUntilEvent(Level::LEVEL_COMPLETED, 1, 20.0f));
+  RunFrames(60);
+  EXPECT_EQ(Unlock().state(), game::Popup::State::Hidden) << "not over the level's own end";
+  ASSERT_TRUE(TapButton("buttonClaim"));
+
+  // Home on level 2, where the challenge goes on sale: announced over the level map.
+  for (int frame = 0; frame < 600 && !ButtonLayout("buttonAction"); ++frame)
+    RunFrames(1);
+  ASSERT_TRUE(ButtonLayout("buttonNoThanks"));
+  EXPECT_EQ(PageShown(), kHomePage);
+  EXPECT_TRUE(controller().MenuShown());
+  EXPECT_EQ(model().state, ChallengeState::OnSale);
+  ASSERT_TRUE(TapButton("buttonAction"));
+  RunFrames(60);
+  EXPECT_EQ(Unlock().state(), game::Popup::State::Hidden);
+  EXPECT_EQ(PageShown(), kChallengePage);
+  EXPECT_TRUE(ButtonLayout("challenge_1")) << "the entry on sale can be bought";
+  EXPECT_EQ(SaveNow()["challenge_manager"]["challenge_unlock_showed"], true);
+
+  // Once per save: not again the next time home comes back.
+  ASSERT_TRUE(TapButton("bottombar_Home"));
+  const std::size_t mark = Mark();
+  ASSERT_TRUE(TapButton("btnPlay"));
+  AwaitLevel(mark);
+  QuitToHome();
+  RunFrames(60);
+  EXPECT_EQ(log().Count("layout button buttonAction"), 1u);
 }
 
 TEST_F(ChallengeTest, AChallengesLoadingNamesTheChallengeAndItsStartBringsTheCoinCounter) {

@@ -170,6 +170,54 @@ TEST_F(CommandLineRunTest, AScriptWrittenFromTheLayoutLinesFliesRetriesAndFliesA
   EXPECT_EQ(SaveFile(last)["coin_manager"]["coin_count"], 100 + firstDistance);
 }
 
+// The kept script of a round trip home -> level 3 -> home, replayed on its save: each tap must
+// still land where the newest line of its button, logged before the tap, puts it.
+TEST_F(CommandLineRunTest, TheKeptLayoutScriptGoesFromHomeIntoLevelThreeAndBack) {
+  const std::filesystem::path scripts = LOFTWING_TEST_SCRIPTS_DIR;
+  const std::filesystem::path script = scripts / "level3_and_home.txt";
+  std::filesystem::create_directories(folder(0));
+  std::filesystem::copy_file(scripts / "level3_save.json",
+                             std::filesystem::path(folder(0)) / "save.json");
+  ASSERT_EQ(Run("--seed 7 --consent accept --frames 560 --input-script " + script.string() +
+                " --data-dir " + folder(0)),
+            0)
+      << Output();
+  auto newestBefore = [this](const std::string& what, unsigned long long frame) {
+    std::optional<Placed> newest;
+    for (int nth = 0;; ++nth) {
+      const std::optional<Placed> placed = Layout(what, nth);
+      if (!placed || placed->frame >= frame)
+        return newest;
+      newest = placed;
+    }
+  };
+  std::ifstream file(script);
+  unsigned long long lastTap = 0;
+  int taps = 0;
+  for (std::string line; std::getline(file, line);) {
+    Placed tap;
+    char name[64] = {};
+    if (std::sscanf(line.c_str(), "%llu down %f %f # %63s", &tap.frame, &tap.x, &tap.y, name) != 4)
+      continue;
+    SCOPED_TRACE(line);
+    ++taps;
+    lastTap = tap.frame;
+    const std::optional<Placed> button = newestBefore("button " + std::string(name), tap.frame);
+    ASSERT_TRUE(button) << "no line of " << name << " before the tap\n" << Output();
+    EXPECT_NEAR(button->x, tap.x, 1e-4);
+    EXPECT_NEAR(button->y, tap.y, 1e-4);
+  }
+  EXPECT_EQ(taps, 6);
+  EXPECT_NE(Output().find("Send LevelStart Event: 3"), std::string::npos) << "level 3 set up";
+  EXPECT_TRUE(Layout("glider")) << "and on stage";
+  const std::optional<Placed> home = Layout("button btnPlay", 1);
+  ASSERT_TRUE(home) << "home again";
+  EXPECT_GT(home->frame, lastTap);
+  const nlohmann::json saved = SaveFile(folder(0));
+  EXPECT_EQ(saved["level_manager"]["level_index_total"], 2) << "a quit moves no level on";
+  EXPECT_EQ(saved["challenge_manager"]["challenge_unlock_showed"], true);
+}
+
 TEST_F(CommandLineRunTest, AKillJustAfterAPayoutKeepsTheCoins) {
   std::string script;
   int distance = 0;

@@ -242,10 +242,12 @@ TEST_F(GameSceneTest, APlayOnTakesTheFlagAwayAndGivesAFreshGliderToFly) {
 }
 
 TEST_F(GameSceneTest, TheRewardSaturatesFarIntoTheGame) {
-  // Seventy levels in, the income multiplier has doubled past any coin amount.
+  // Seventy levels in, the income multiplier has doubled past any coin amount (and the challenges'
+  // announcement is long answered).
   std::ofstream(dataFolder() / "save.json")
       << R"({"level_manager": {"level_index_total": 69, "level_index": 0,)"
-      << R"( "level_index_multiplier": 3, "max_level_count": 20}})";
+      << R"( "level_index_multiplier": 3, "max_level_count": 20},)"
+      << R"( "challenge_manager": {"challenge_unlock_showed": true}})";
   StartGame();
   EXPECT_EQ(levels().currLevelIndex, 69);
   TapToFlyAndLaunch();

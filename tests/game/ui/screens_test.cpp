@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/animation/animator.h"
+#include "engine/render/particle_system.h"
 #include "game/progression/rewards/coin_animation_finish.h"
 #include "game/ui/top_bar/button_popup.h"
 #include "level_end_scene.h"
@@ -66,6 +67,33 @@ TEST_F(ScreensTest, TheNextButtonsCoinBurstSpreadsOnItsAnimatorThenFliesToTheCou
   EXPECT_FALSE(animator.enabled());
   RunFrames(60);
   EXPECT_TRUE(hidden()) << "every coin reached the counter and went back to the button";
+}
+
+TEST_F(ScreensTest, TheCompletedPopupsConfettiBurstsOverItsCardAtEveryShowing) {
+  Launch();
+  Show("level_completed");
+  ASSERT_TRUE(completed->confetti.alive());
+  engine::GameObject& confetti = *completed->confetti;
+  std::vector<engine::ParticleSystem*> systems;
+  confetti.GetComponentsInChildren(systems, true);
+  ASSERT_EQ(systems.size(), 3u);
+  auto flying = [&] {
+    int count = 0;
+    for (const engine::ParticleSystem* system : systems)
+      count += system->particleCount();
+    return count;
+  };
+  EXPECT_EQ(flying(), 120);
+  EXPECT_EQ(confetti.transform().parent()->children().back(), &confetti.transform())
+      << "drawn over the rest of the card";
+
+  Press(completed->buttonClaim);
+  RunExit();
+  EXPECT_FALSE(Shown(*completed));
+
+  // The pieces still falling as the popup went stay with it, hidden, until the next win's burst.
+  Show("level_completed");
+  EXPECT_EQ(flying(), 120) << "a new burst, none of the last one's left";
 }
 
 TEST_F(ScreensTest, TheEndGamePanelComesTwoSecondsAfterALevelEndsAndGoesWithTheNextLevel) {

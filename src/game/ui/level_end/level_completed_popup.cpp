@@ -14,6 +14,7 @@
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/level_end/level_end_flow.h"
+#include "game/world/effects/game_effects.h"
 
 namespace loftwing::game {
 
@@ -38,6 +39,8 @@ void LevelCompletedPopup::OnShowing(const PopupData& inData) {
   TakeLevel(inData);
   if (RewardItem* item = currRewardItem.get())
     item->SetText(std::to_string(rewardCoinCount));
+  if (engine::GameObject* burst = confetti.get())
+    PlayCanvasBurst(*burst);
   guard_.Open();
   StartRoutine(LogLayoutWhenShown(
       *this, {{"buttonClaim", buttonClaim}, {"buttonClaimDouble", buttonClaimDouble}}));

@@ -42,6 +42,8 @@ class LevelCompletedPopup : public Popup {
   std::string rewardItemTemplate;
   engine::Ref<engine::GameObject> rewardItemsContainer;
   engine::Ref<CoinContainer> coinContainer;
+  // Confetti over the card, burst at every showing: the finish gate's own is hidden behind it.
+  engine::Ref<engine::GameObject> confetti;
 
   bool setted = false;
   LevelType levelType = LevelType::Normal;

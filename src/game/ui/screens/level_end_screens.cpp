@@ -28,6 +28,7 @@
 #include "game/ui/level_end/level_quit_popup.h"
 #include "game/ui/screens/popup_card.h"
 #include "game/ui/top_bar/coin_container.h"
+#include "game/world/effects/game_effects.h"
 
 namespace loftwing::game {
 namespace {
@@ -45,6 +46,8 @@ constexpr float kMainButtonY = -330.0f;
 constexpr float kSecondButtonY = -175.0f;
 constexpr float kCoinReward = 120.0f;
 constexpr int kBurstCoins = 6;
+// The completed card's confetti starts under its ribbon.
+constexpr float kConfettiY = 400.0f;
 // How far out of the button the burst throws its coins, in canvas units.
 constexpr float kBurstRadius = 90.0f;
 constexpr engine::Color kBadge = engine::HexColor(0xFFF4D6);
@@ -160,6 +163,11 @@ LevelCompletedPopup& BuildLevelCompletedPopup(engine::Transform& popupCanvas,
   effect.CoinTarget = coins.coinPos;
   effect.nextLevelButton = popup.buttonClaim;
   effect.animator = &AddBurstAnimator(burst);
+  // Last, so that it is drawn over the card; it rises from behind the ribbon.
+  engine::GameObject& confetti = BuildCanvasConfetti(card.gameObject().runtime(), card);
+  if (RectTransform* place = RectTransform::Of(confetti))
+    place->SetAnchoredPosition({0.0f, kConfettiY});
+  popup.confetti = &confetti;
   return popup;
 }
 

@@ -79,26 +79,53 @@ engine::GameObject& CoinSparkle(const engine::TemplateContext& context) {
   return object;
 }
 
+// The finish's confetti colours, two a system.
+constexpr engine::Color kConfettiPairs[][2] = {{kOrange, kPink}, {kBlue, kGreen}, {kGold, kWhite}};
+
+// One colour pair's burst, shot up in a cone and falling back.
+struct ConfettiLook {
+  int count;
+  float angle;
+  float radius;
+  engine::FloatRange lifetime;
+  engine::FloatRange speed;
+  engine::FloatRange size;
+  float gravity;
+  float drag;
+};
+// Over the gate, in metres.
+constexpr ConfettiLook kGateConfetti{45,   40.0f, 4.0f, {2.6f, 3.0f}, {7.0f, 13.0f}, {0.25f, 0.45f},
+                                     0.5f, 1.0f};
+// Over a screen, in canvas pixels: about 1200 pixels a second squared, so that the pieces rise a
+// third of the screen and rain down.
+constexpr ConfettiLook kCanvasConfetti{
+    40, 55.0f, 160.0f, {2.2f, 2.8f}, {900.0f, 1700.0f}, {18.0f, 32.0f}, 120.0f, 1.2f};
+
+ParticleSystem& Confetti(engine::GameObject& object, const engine::Color (&pair)[2],
+                         const ConfettiLook& look) {
+  ParticleSystem& confetti = Burst(object, look.count, 0.3f);
+  confetti.shape.shape = ParticleSystem::EmitterShape::Cone;
+  confetti.shape.angle = look.angle;
+  confetti.shape.radius = look.radius;
+  confetti.main.startLifetime = look.lifetime;
+  confetti.main.startSpeed = look.speed;
+  confetti.main.startSize = look.size;
+  confetti.main.startColor = pair[0];
+  confetti.main.startColorAlt = pair[1];
+  confetti.main.gravityModifier = look.gravity;
+  confetti.main.drag = look.drag;
+  return confetti;
+}
+
 // Two colours a system: the root's burst decides when the copy is parked, the others finish with
 // it (the same lifetimes) and play as the copy is switched on.
 engine::GameObject& FinishConfetti(const engine::TemplateContext& context) {
   engine::GameObject& object = context.runtime.CreateObject("FinishConfetti", context.parent);
-  const engine::Color pairs[][2] = {{kOrange, kPink}, {kBlue, kGreen}, {kGold, kWhite}};
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& holder =
         i == 0 ? object : context.runtime.CreateObject("Confetti", &object.transform());
-    ParticleSystem& confetti = Burst(holder, 45, 0.3f);
+    ParticleSystem& confetti = Confetti(holder, kConfettiPairs[i], kGateConfetti);
     confetti.main.playOnAwake = i > 0;
-    confetti.shape.shape = ParticleSystem::EmitterShape::Cone;
-    confetti.shape.angle = 40.0f;
-    confetti.shape.radius = 4.0f;
-    confetti.main.startLifetime = {2.6f, 3.0f};
-    confetti.main.startSpeed = {7.0f, 13.0f};
-    confetti.main.startSize = {0.25f, 0.45f};
-    confetti.main.startColor = pairs[i][0];
-    confetti.main.startColorAlt = pairs[i][1];
-    confetti.main.gravityModifier = 0.5f;
-    confetti.main.drag = 1.0f;
     confetti.main.maxParticles = 60;
   }
   object.AddComponent<OrvParticleEffect>();
@@ -175,6 +202,27 @@ OrvEffectManager& GameEffects::AddManager(engine::Scene& scene) {
   auto& manager = scene.CreateObject("OrvEffectManager").AddComponent<OrvEffectManager>();
   manager.effects = Pools();
   return manager;
+}
+
+engine::GameObject& BuildCanvasConfetti(engine::Runtime& runtime, engine::Transform& parent) {
+  engine::GameObject& holder =
+      engine::RectTransform::Create(runtime, "CanvasConfetti", &parent).gameObject();
+  for (const auto& pair : kConfettiPairs) {
+    engine::RectTransform& rect =
+        engine::RectTransform::Create(runtime, "Confetti", &holder.transform());
+    Confetti(rect.gameObject(), pair, kCanvasConfetti);
+    rect.gameObject().AddComponent<engine::UIParticleRenderer>().raycastTarget = false;
+  }
+  return holder;
+}
+
+void PlayCanvasBurst(engine::GameObject& effect) {
+  std::vector<ParticleSystem*> systems;
+  effect.GetComponentsInChildren(systems, true);
+  for (ParticleSystem* system : systems) {
+    system->Stop(ParticleSystem::StopBehavior::StopEmittingAndClear);
+    system->Play();
+  }
 }
 
 void PlayEffect(const char* effectName, engine::GameObject& at, const glm::vec3& offset) {

@@ -30,6 +30,13 @@ struct GameEffects {
   static OrvEffectManager& AddManager(engine::Scene& scene);
 };
 
+// A burst of confetti drawn by the canvas under `parent`, in canvas pixels: shot up from its
+// place and falling over what lies below it, for a screen that covers the 3D view's own. Plays
+// with PlayCanvasBurst.
+engine::GameObject& BuildCanvasConfetti(engine::Runtime& runtime, engine::Transform& parent);
+// Starts every particle system of `effect` and its children afresh.
+void PlayCanvasBurst(engine::GameObject& effect);
+
 // Sends EFFECT_PLAY for `effectName` at `at`'s position plus `offset`.
 void PlayEffect(const char* effectName, engine::GameObject& at, const glm::vec3& offset = {});
 // Sends EFFECT_PLAY for `effectName` at a world position, for a spot that has no object of its own.
