@@ -148,7 +148,8 @@ TEST_F(UiTest, LabelsDrawTheirRichText) {
 }
 
 TEST_F(UiTest, ALabelIsShapedAgainOnlyWhenWhatItShowsChanges) {
-  RectTransform& label = Box("label", canvas(), {0, 0}, {600, 100});
+  // Wide enough for every version of the text to fit without shrinking.
+  RectTransform& label = Box("label", canvas(), {0, 0}, {1600, 300});
   auto& text = label.gameObject().AddComponent<engine::Text>();
   text.text = "Distance <color=#FFC93C>flown</color>";
   engine::RecordingPainter painter(runtime().resources());
@@ -186,16 +187,16 @@ TEST_F(UiTest, ALabelIsShapedAgainOnlyWhenWhatItShowsChanges) {
        [&](const Command& c) { return c.color == red; }},
       {"width",
        [&] {
-         label.SetSizeDelta({300, 100});
+         label.SetSizeDelta({900, 300});
        },
-       true, [](const Command& c) { return c.rect.max.x - c.rect.min.x == 300.0f; }},
+       true, [](const Command& c) { return c.rect.max.x - c.rect.min.x == 900.0f; }},
       {"position",
        [&] {
          label.SetAnchoredPosition({50, 0});
        },
        false,
        [](const Command& c) {
-         return c.rect.min == Screen({-100, -50});
+         return c.rect.min == Screen({-400, -150});
        }},
   };
   for (const Change& change : changes) {
