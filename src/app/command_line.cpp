@@ -30,6 +30,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->check(CLI::IsMember({"fill", "nofill", "loadfail", "showfail", "slow"}));
   cli.add_option("--remote-config", out.remoteConfig,
                  "HTTPS address of the remote configuration (else the stored one, if any)");
+  cli.add_option("--lang", out.lang,
+                 "Play in this language, kept as the choice (else the stored one, else the "
+                 "system's)")
+      ->check(CLI::IsMember({"en", "es", "tr"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

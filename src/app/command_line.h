@@ -23,6 +23,8 @@ struct CommandLine {
   std::string consent = "ask";
   std::string ads = "fill";
   std::optional<std::string> remoteConfig;
+  // The language to play in (en, es, tr), kept as the player's choice.
+  std::optional<std::string> lang;
 };
 
 // Parses argv; on --help or an error returns the exit code to leave with.

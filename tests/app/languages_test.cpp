@@ -16,13 +16,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/data/preferences.h"
 #include "engine/platform/backend.h"
 #include "engine/render/painter_base.h"
+#include "engine/render/recording_painter.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_cache.h"
 #include "engine/ui/text.h"
 #include "game/framework/text/string_tables.h"
+#include "game/framework/text/text_registry.h"
 #include "game_session.h"
 
 namespace loftwing::testing {
@@ -195,6 +198,35 @@ TEST_F(LanguagesTest, TheMetaPagesInEveryLanguage) {
     }
   }
   Report();
+}
+
+TEST_F(LanguagesTest, TheLanguageChosenInTheSettingsShowsAtOnceAndAfterARestart) {
+  auto shows = [&](const char* text) {
+    const auto* painter = dynamic_cast<engine::RecordingPainter*>(
+        &runtime().GetSystem<engine::RenderSystem>()->painter());
+    return painter != nullptr && painter->FindText(text) != nullptr;
+  };
+  StartAtHome();
+  ASSERT_TRUE(TapButton("actionMenu_settings"));
+  EXPECT_TRUE(shows("SETTINGS"));
+  EXPECT_TRUE(shows("English"));
+  ASSERT_TRUE(TapButton("languageSetting"));
+  RunFrames(2);
+  EXPECT_TRUE(shows("AJUSTES"));
+  EXPECT_TRUE(shows("Español"));
+  EXPECT_TRUE(shows("Idioma"));
+  EXPECT_EQ(runtime().preferences().GetString(game::kLanguageKey), "es");
+
+  Relaunch();
+  StartAtHome();
+  EXPECT_EQ(game::TextRegistry::Instance()->language(), Language::Spanish);
+  EXPECT_TRUE(shows("JUGAR")) << "the home screen's play button";
+  ASSERT_TRUE(TapButton("actionMenu_settings"));
+  ASSERT_TRUE(TapButton("languageSetting"));
+  RunFrames(2);
+  EXPECT_TRUE(shows("AYARLAR")) << "on to Turkish";
+  EXPECT_TRUE(shows("Türkçe"));
+  EXPECT_EQ(runtime().preferences().GetString(game::kLanguageKey), "tr");
 }
 
 }  // namespace

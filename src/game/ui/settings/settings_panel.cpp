@@ -9,6 +9,7 @@
 #include "game/services/consent/gdpr_changer.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/screens/popup_card.h"
+#include "game/ui/settings/language_setting.h"
 #include "game/ui/settings/settings_popup.h"
 #include "game/ui/widgets/toggle_switch.h"
 
@@ -26,8 +27,9 @@ constexpr const char* kArrowsVertical = "\xEF\x81\xBD";
 constexpr const char* kTextHeight = "\xEF\x80\xB4";
 constexpr const char* kShield = "\xEF\x84\xB2";
 constexpr const char* kMinus = "\xEF\x81\xA8";
+constexpr const char* kGlobe = "\xEF\x82\xAC";
 
-constexpr glm::vec2 kCard{940.0f, 1120.0f};
+constexpr glm::vec2 kCard{940.0f, 1240.0f};
 constexpr glm::vec2 kSwitch{150.0f, 78.0f};
 constexpr float kKnob = 62.0f;
 constexpr float kRowStep = 120.0f;
@@ -109,6 +111,9 @@ SettingsPopup& BuildSettingsPopup(engine::Transform& popupCanvas) {
   y -= kRowStep;
   popup.largerTextSetting =
       &SwitchRow(card, kTextHeight, "Larger text", y, palette::kSecondaryEdge);
+  y -= kRowStep;
+  RowCaption(card, kGlobe, "Language", y, palette::kSecondaryEdge);
+  popup.languageSetting = &BuildLanguageButton(card, {kControlX, y});
 
   // The caption's box ends short of the icon, so that larger text never runs over it.
   engine::Button& privacy =

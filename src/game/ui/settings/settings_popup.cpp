@@ -100,6 +100,7 @@ engine::Routine SettingsPopup::LogLayoutWhenShown() {
       {"sensitivityUp", ObjectOf(sensitivityUp)},
       {"invertPitchSetting", ObjectOf(invertPitchSetting)},
       {"largerTextSetting", ObjectOf(largerTextSetting)},
+      {"languageSetting", ObjectOf(languageSetting)},
       {"buttonPrivacy", ObjectOf(buttonPrivacy)},
       {"buttonClose", ObjectOf(buttonClose)},
   };
