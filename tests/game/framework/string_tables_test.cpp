@@ -145,10 +145,6 @@ TEST_F(StringTablesTest, TheLanguageIsTheStoredChoiceElseTheSystemsElseEnglish) 
   ::unsetenv("LC_MESSAGES");
   ::unsetenv("LANG");
   ::unsetenv("LC_ALL");
-
-  for (const auto& [name, culture] : {std::pair{"Turkish", "tr-TR"}, std::pair{"Spanish", "es-ES"},
-                                      std::pair{"English", "en-US"}, std::pair{"German", "en-US"}})
-    EXPECT_EQ(game::LanguageHelper::CultureOf(name), culture) << name;
 }
 
 }  // namespace

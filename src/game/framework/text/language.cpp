@@ -5,7 +5,6 @@
 
 #include "engine/data/preferences.h"
 #include "game/framework/log/logger.h"
-#include "game/framework/text/text_registry.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -15,6 +14,14 @@ namespace loftwing::game {
 namespace {
 
 constexpr const char* kTag = "Language";
+
+struct Names {
+  std::string_view code;
+  std::string_view name;
+};
+// In the order of Language.
+constexpr std::array<Names, kLanguages.size()> kNames{
+    {{"en", "English"}, {"es", "Spanish"}, {"tr", "Turkish"}}};
 
 bool IsDigit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -34,27 +41,11 @@ std::optional<std::string> BrowserLanguage() {
 }  // namespace
 
 std::string_view LanguageCode(Language language) {
-  switch (language) {
-    case Language::Spanish:
-      return "es";
-    case Language::Turkish:
-      return "tr";
-    case Language::English:
-      break;
-  }
-  return "en";
+  return kNames[static_cast<std::size_t>(language)].code;
 }
 
 std::string_view LanguageName(Language language) {
-  switch (language) {
-    case Language::Spanish:
-      return "Spanish";
-    case Language::Turkish:
-      return "Turkish";
-    case Language::English:
-      break;
-  }
-  return "English";
+  return kNames[static_cast<std::size_t>(language)].name;
 }
 
 std::optional<Language> LanguageOfLocale(std::string_view locale) {
@@ -131,20 +122,6 @@ std::string CultureNumbers(std::string_view text, Language language) {
     at = end;
   }
   return out;
-}
-
-std::string LanguageHelper::getCultureInfo() {
-  const Language language =
-      TextRegistry::Exists() ? TextRegistry::Instance()->language() : Language::English;
-  return CultureOf(LanguageName(language));
-}
-
-std::string LanguageHelper::CultureOf(std::string_view languageName) {
-  if (languageName == "Turkish")
-    return "tr-TR";
-  if (languageName == "Spanish")
-    return "es-ES";
-  return "en-US";
 }
 
 }  // namespace loftwing::game

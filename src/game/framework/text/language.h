@@ -22,7 +22,7 @@ inline constexpr const char* kLanguageKey = "language";
 
 // "en", "es", "tr": the string tables' file names and the --lang values.
 std::string_view LanguageCode(Language language);
-// "English", "Spanish", "Turkish".
+// "English", "Spanish", "Turkish": the names LanguageHelper takes.
 std::string_view LanguageName(Language language);
 // The language of a code or locale name: "es", "es_ES.UTF-8", "tr-TR", "EN"; none for others
 // ("C", "POSIX", "fr_FR", "").
@@ -38,12 +38,5 @@ Language StartLanguage(const engine::Preferences& preferences);
 // thousands separator of "1,234" swap for Spanish and Turkish. Runs with more than one point or
 // comma ("1.0.3", a version) are not numbers and stay as they are.
 std::string CultureNumbers(std::string_view text, Language language);
-
-// The number-formatting culture of the current language.
-struct LanguageHelper {
-  // "tr-TR" for Turkish, "es-ES" for Spanish, otherwise "en-US".
-  static std::string getCultureInfo();
-  static std::string CultureOf(std::string_view languageName);
-};
 
 }  // namespace loftwing::game

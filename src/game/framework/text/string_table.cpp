@@ -1,7 +1,6 @@
 #include "game/framework/text/string_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace loftwing::game {
@@ -35,7 +34,9 @@ std::vector<std::string_view> Placeholders(std::string_view text) {
   return names;
 }
 
-std::string FormatText(std::string_view pattern, std::span<const std::string> args) {
+std::string FillPlaceholders(
+    std::string_view pattern,
+    const std::function<std::optional<std::string>(std::string_view name)>& valueOf) {
   std::string out;
   out.reserve(pattern.size());
   std::size_t at = 0;
@@ -47,13 +48,8 @@ std::string FormatText(std::string_view pattern, std::span<const std::string> ar
       break;
     }
     out.append(pattern.substr(at, open - at));
-    const std::string_view name = pattern.substr(open + 1, close - open - 1);
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (error == std::errc() && end == name.data() + name.size() && index < args.size())
-      out.append(args[index]);
-    else
-      out.append(pattern.substr(open, close - open + 1));
+    const std::optional<std::string> value = valueOf(pattern.substr(open + 1, close - open - 1));
+    out.append(value ? std::string_view(*value) : pattern.substr(open, close - open + 1));
     at = close + 1;
   }
   return out;

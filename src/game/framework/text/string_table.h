@@ -4,7 +4,7 @@
 
 #include <functional>
 #include <map>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +27,10 @@ StringTableRead ReadStringTable(std::string_view json, const StringTable* englis
 // The placeholders of a text ("{0}", "{level}"), in order of appearance.
 std::vector<std::string_view> Placeholders(std::string_view text);
 
-// `pattern` with "{0}", "{1}" ... replaced by args (a placeholder without an argument is kept).
-std::string FormatText(std::string_view pattern, std::span<const std::string> args);
+// `pattern` with each placeholder replaced by valueOf's answer for its name ("0", "level"); one
+// without an answer is kept as it is.
+std::string FillPlaceholders(
+    std::string_view pattern,
+    const std::function<std::optional<std::string>(std::string_view name)>& valueOf);
 
 }  // namespace loftwing::game

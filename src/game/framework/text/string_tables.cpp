@@ -175,14 +175,15 @@ std::string StringTables::Localize(std::string_view source) const {
   if (match.pattern == nullptr)
     return std::string(icons) + CultureNumbers(source, language_);
   // The translation may order the values differently: each goes back under its own name.
-  std::string out = std::string(icons) + *Find(match.pattern->key);
-  for (std::size_t i = 0; i < match.pattern->names.size(); ++i) {
-    const std::string placeholder = "{" + match.pattern->names[i] + "}";
-    const std::size_t at = out.find(placeholder);
-    if (at != std::string::npos)
-      out.replace(at, placeholder.size(), CultureNumbers(match.values[i], language_));
-  }
-  return out;
+  const std::vector<std::string>& names = match.pattern->names;
+  return std::string(icons) +
+         FillPlaceholders(*Find(match.pattern->key),
+                          [&](std::string_view name) -> std::optional<std::string> {
+                            const auto at = std::find(names.begin(), names.end(), name);
+                            if (at == names.end())
+                              return std::nullopt;
+                            return CultureNumbers(match.values[at - names.begin()], language_);
+                          });
 }
 
 }  // namespace loftwing::game

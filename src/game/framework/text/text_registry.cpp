@@ -37,24 +37,7 @@ std::string TextRegistry::Localize(const std::string& key) const {
     Logger::LogWarning(kTag, "No text for the key " + key);
     return key;
   }
-  const std::string& text = *found;
-  std::string out;
-  out.reserve(text.size());
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t open = text.find('{', at);
-    const std::size_t close = open == std::string::npos ? open : text.find('}', open);
-    if (close == std::string::npos) {
-      out.append(text, at, std::string::npos);
-      break;
-    }
-    out.append(text, at, open - at);
-    const std::string_view name(text.data() + open + 1, close - open - 1);
-    const std::optional<std::string> value = ParameterValue(name);
-    out.append(value ? *value : text.substr(open, close - open + 1));
-    at = close + 1;
-  }
-  return out;
+  return FillPlaceholders(*found, [this](std::string_view name) { return ParameterValue(name); });
 }
 
 void TextRegistry::AddParameterProvider(ITextParameterProvider& provider) {

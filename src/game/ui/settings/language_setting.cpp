@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/framework/text/text_registry.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/screens/popup_card.h"
@@ -26,11 +25,13 @@ void LanguageSetting::NextLanguage() {
 }
 
 engine::Button& BuildLanguageButton(engine::Transform& parent, glm::vec2 center) {
-  engine::Button& button = PopupButton(
-      parent, "Language", std::string(LanguageName(Language::English)), center, {260.0f, 96.0f},
-      {widgets::palette::kSecondary, widgets::palette::kSecondaryEdge});
-  if (engine::Text* label = LabelOf(button))
-    label->fontSize = 40.0f;
+  constexpr glm::vec2 kSize{260.0f, 96.0f};
+  engine::Button& button =
+      PopupButton(parent, "Language", "", center, kSize,
+                  {widgets::palette::kSecondary, widgets::palette::kSecondaryEdge});
+  widgets::Label(button.transform(), "caption", std::string(LanguageName(Language::English)),
+                 {0.0f, 4.0f}, kSize - glm::vec2(30.0f, 16.0f), engine::fonts::kTitle, 44.0f,
+                 widgets::palette::kWhite, engine::TextAnchor::MiddleCenter, true);
   button.gameObject().AddComponent<LanguageSetting>();
   return button;
 }
