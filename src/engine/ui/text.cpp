@@ -127,7 +127,8 @@ Text::Fitting Text::FitFor(const GraphicPaint& paint) {
   const std::vector<RichTextRun>& runs = Runs(paint.localizer);
   const RectTransform* rect = rectTransform();
   const glm::vec2 size = rect != nullptr ? rect->rect().size : glm::vec2(0.0f);
-  if (fit_ && fit_->scale == paint.textScale && fit_->size == size && fit_->font == font)
+  if (fit_ && fit_->scale == paint.textScale && fit_->size == size && fit_->font == font &&
+      fit_->wrap == wrap)
     return fit_->fitted;
   Fitting fitting;
   fitting.scale = GrownScale(paint, size.x);
@@ -139,7 +140,7 @@ Text::Fitting Text::FitFor(const GraphicPaint& paint) {
     float high = fitting.scale;
     fitting.overflows = !FitsAt(paint.painter, smallest, size);
     if (!fitting.overflows) {
-      // Halving the range a few times finds the largest fitting size to within 1 %.
+      // Halving the range a few times finds the largest fitting size to about 1 %.
       for (int step = 0; step < 5; ++step) {
         const float middle = (low + high) * 0.5f;
         (FitsAt(paint.painter, middle, size) ? low : high) = middle;
@@ -147,7 +148,7 @@ Text::Fitting Text::FitFor(const GraphicPaint& paint) {
     }
     fitting.scale = low;
   }
-  fit_ = Fit{paint.textScale, size, font, fitting};
+  fit_ = Fit{paint.textScale, size, font, wrap, fitting};
   return fitting;
 }
 

@@ -90,13 +90,15 @@ class Text : public Graphic {
     float scale = 1.0f;
     glm::vec2 size{0.0f};
     std::string font;
+    bool wrap = true;
     Fitting fitted;
   };
 
   std::optional<ShownSource> shownFrom_;
   std::string shown_;
   std::optional<RunSource> parsedFrom_;
-  std::optional<Fit> fit_;  // FitFor's last answer, until the runs, scale, size or font change
+  std::optional<Fit>
+      fit_;  // FitFor's last answer, until the runs, scale, size, font or wrap change
   std::vector<RichTextRun> runs_;
   std::vector<TextSpan> spans_;  // kept to spare an allocation per frame
 };
