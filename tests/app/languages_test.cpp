@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "app/game_scene.h"
+#include "app/maps_scene.h"
+#include "app/mechanics_scene.h"
 #include "app/meta_scene.h"
+#include "app/services_scene.h"
 #include "app/ui_gallery_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -142,11 +145,18 @@ TEST_F(LanguagesTest, EveryEnglishTextHasSpanishAndTurkishWithTheSamePlaceholder
   }
 }
 
-TEST_F(LanguagesTest, TheGalleryShowsEveryControlInEveryLanguage) {
-  auto backend = BootHeadless(runtime(), app::kUiGallerySceneName);
-  ASSERT_TRUE(backend);
-  RunFrames(420);
-  CheckLabels("ui_gallery");
+TEST_F(LanguagesTest, TheSplashTheGalleryAndTheOtherScenesInEveryLanguage) {
+  for (const char* scene : {app::kUiGallerySceneName, app::kServicesSceneName,
+                            app::kMechanicsSceneName, app::kMapsSceneName}) {
+    auto backend = BootHeadless(runtime(), scene);
+    ASSERT_TRUE(backend);
+    RunFrames(60);
+    CheckLabels(std::string("splash before ") + scene);
+    RunFrames(360);
+    CheckLabels(scene);
+    backend.reset();
+    Relaunch();
+  }
   Report();
 }
 
