@@ -22,13 +22,17 @@ constexpr const char* kEnglish = R"({
   "play": "PLAY",
   "level": "LEVEL {0} COMPLETED!",
   "path": "Path drawn: {0} points",
-  "speed": "{0} km/h"
+  "speed": "{0} km/h",
+  "more": "{0} more: {1}",
+  "wings": "wings"
 })";
 constexpr const char* kSpanish = R"({
   "play": "JUGAR",
   "level": "¡NIVEL {0} COMPLETADO!",
   "path": "Camino dibujado: {0} puntos",
-  "speed": "{0} km/h"
+  "speed": "{0} km/h",
+  "more": "{1}: faltan {0}",
+  "wings": "alas"
 })";
 
 class StringTablesTest : public HeadlessTest {
@@ -54,7 +58,7 @@ TEST_F(StringTablesTest, WhatABrokenTableLacksFallsBackToEnglishWithOneLine) {
       {"malformed", R"({"play": "JUGAR",)", "not a JSON object of texts", "PLAY",
        "LEVEL 3 COMPLETED!"},
       {"a key missing", R"({"play": "JUGAR", "path": "Camino: {0}", "speed": "{0} km/h"})",
-       "1 keys missing (level)", "JUGAR", "LEVEL 3 COMPLETED!"},
+       "3 keys missing (level, more, wings)", "JUGAR", "LEVEL 3 COMPLETED!"},
       {"a placeholder too many",
        R"({"play": "JUGAR", "level": "NIVEL {0} {1}", "path": "{0}", "speed": "{0} km/h"})",
        "\"level\" has {0} {1} instead of {0}", "JUGAR", "LEVEL 3 COMPLETED!"},
@@ -97,8 +101,10 @@ TEST_F(StringTablesTest, EnglishTextsReadInTheChosenLanguageWithTheirValues) {
       {"1.2K", "1,2K"},
       {"v0.1.0", "v0.1.0"},
       {"Somebody", "Somebody"},
-      // A pattern's value carries a number: words in its place are not one of its texts.
+      // A value is a number or a text of the table: other words are not one of its texts.
       {"LEVEL ONE COMPLETED!", "LEVEL ONE COMPLETED!"},
+      {"2 more: wings", "alas: faltan 2"},
+      {"2 more: chutes", "2 more: chutes"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(tables.Localize(c.source), c.shown) << c.source;
@@ -106,7 +112,7 @@ TEST_F(StringTablesTest, EnglishTextsReadInTheChosenLanguageWithTheirValues) {
   EXPECT_EQ(tables.KeyOf("Somebody"), "");
 
   tables.Read(Language::Turkish, R"({"play": "OYNA", "level": "{0}. SEVİYE TAMAM!",
-      "path": "{0} nokta", "speed": "{0} km/sa"})");
+      "path": "{0} nokta", "speed": "{0} km/sa", "more": "{0} tane daha: {1}", "wings": "kanat"})");
   const std::uint64_t revision = tables.revision();
   tables.SetLanguage(Language::Turkish);
   EXPECT_GT(tables.revision(), revision) << "labels show the new language";

@@ -139,7 +139,7 @@ StringTables::Match StringTables::MatchPattern(std::string_view source) const {
       continue;
     std::string_view rest = source.substr(first.size(), source.size() - first.size() - last.size());
     Match match{&pattern, {}};
-    // Each value is the shortest run up to the next literal; values carry at least one digit.
+    // Each value is the shortest run up to the next literal.
     for (std::size_t i = 1; i + 1 < pattern.literals.size(); ++i) {
       const std::size_t next = rest.find(pattern.literals[i], 1);
       if (next == std::string_view::npos)
@@ -150,10 +150,20 @@ StringTables::Match StringTables::MatchPattern(std::string_view source) const {
     match.values.emplace_back(rest);
     if (match.values.size() == pattern.names.size() &&
         std::all_of(match.values.begin(), match.values.end(),
-                    [](const std::string& value) { return HasDigit(value); }))
+                    [&](const std::string& value) { return IsValue(value); }))
       return match;
   }
   return {};
+}
+
+bool StringTables::IsValue(std::string_view text) const {
+  return HasDigit(text) || keyOfEnglish_.contains(std::string(text));
+}
+
+std::string StringTables::LocalizeValue(std::string_view value) const {
+  if (const auto found = keyOfEnglish_.find(std::string(value)); found != keyOfEnglish_.end())
+    return *Find(found->second);
+  return CultureNumbers(value, language_);
 }
 
 std::string StringTables::KeyOf(std::string_view source) const {
@@ -182,7 +192,7 @@ std::string StringTables::Localize(std::string_view source) const {
                             const auto at = std::find(names.begin(), names.end(), name);
                             if (at == names.end())
                               return std::nullopt;
-                            return CultureNumbers(match.values[at - names.begin()], language_);
+                            return LocalizeValue(match.values[at - names.begin()]);
                           });
 }
 

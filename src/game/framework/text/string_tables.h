@@ -2,7 +2,8 @@
 // The string tables of every language and the one in use. Labels keep the English text the game
 // writes; the tables turn it into the current language: a text found in the English table reads as
 // the same key's text, a text made from a pattern ("Level {0}" as "Level 3") reads as the key's
-// pattern filled with the same values, their numbers in the language's style.
+// pattern filled with the same values: numbers in the language's style, and words that are texts
+// of the table ("{0} more: {1}" as "2 more: wings") in the language.
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,9 @@ class StringTables final : public engine::TextLocalizer {
   };
   void IndexEnglish();
   Match MatchPattern(std::string_view source) const;
+  // What may stand for a placeholder: a text with a digit, or one of the English texts.
+  bool IsValue(std::string_view text) const;
+  std::string LocalizeValue(std::string_view value) const;
 
   std::array<StringTable, kLanguages.size()> tables_;
   std::unordered_map<std::string, std::string> keyOfEnglish_;
