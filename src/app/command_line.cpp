@@ -38,6 +38,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
                "Let the bot's run have adverts as --ads says (else no fill)");
   cli.add_flag("--autoplay-hands-off", out.autoplayHandsOff,
                "The bot launches but never touches the joystick");
+  cli.add_option("--lang", out.lang,
+                 "Play in this language, kept as the choice (else the stored one, else the "
+                 "system's)")
+      ->check(CLI::IsMember({"en", "es", "tr"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

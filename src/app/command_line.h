@@ -28,6 +28,8 @@ struct CommandLine {
   std::optional<int> autoplay;
   bool autoplayAds = false;
   bool autoplayHandsOff = false;
+  // The language to play in (en, es, tr), kept as the player's choice.
+  std::optional<std::string> lang;
 };
 
 // Parses argv; on --help or an error returns the exit code to leave with.

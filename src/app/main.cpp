@@ -14,12 +14,14 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/data/data_folder.h"
+#include "engine/data/preferences.h"
 #include "engine/data/text_file.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script_file.h"
 #include "engine/net/platform_http_client.h"
 #include "engine/platform/app_loop.h"
 #include "engine/ui/rich_text.h"
+#include "game/framework/text/language.h"
 
 #ifndef __EMSCRIPTEN__
 #include <unistd.h>
@@ -128,6 +130,8 @@ int main(int argc, char** argv) {
   const app::ServicesOptions services =
       app::ServicesOptionsFrom(options.consent, options.ads, options.remoteConfig);
   app::ApplyServicesPresets(runtime.preferences(), services);
+  if (options.lang)
+    runtime.preferences().SetString(game::kLanguageKey, *options.lang);
   app::RegisterScenes(runtime, firstScene, services);
   runtime.scenes().LoadScene(app::kBootSceneName);
 

@@ -278,18 +278,12 @@ void BuildCursors(RectTransform& root, game::ProjectileAim& aim) {
   follower.gameObject().AddComponent<game::CursorManager>();
 }
 
-void RegisterTexts(game::TextRegistry& texts) {
-  texts.SetText("mechanics.title", "MECHANICS");
-  texts.SetText("mechanics.level", "Level {level}");
-  texts.SetText("mechanics.targets", "COLLECT");
-  texts.SetText("mechanics.cleared", "ALL CLEAR!");
-}
-
 void BuildMechanics(Scene& scene) {
   Runtime& runtime = scene.runtime();
   // The registry first, for the controllers to register with; then the stage, which hands each
   // press to the aim or the path before they read it.
-  RegisterTexts(AddSceneManager<game::TextRegistry>(scene, "TextRegistry"));
+  if (!game::TextRegistry::Exists())
+    AddSceneManager<game::TextRegistry>(scene, "TextRegistry");
   auto& stage = scene.CreateObject("MechanicsStage").AddComponent<MechanicsStage>();
   auto& levels = AddSceneManager<game::LevelManager>(scene, "LevelManager");
   levels.gameController =

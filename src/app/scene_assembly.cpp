@@ -19,6 +19,7 @@
 #include "game/framework/save/save_manager.h"
 #include "game/framework/sound/sound_catalog.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/framework/text/text_registry.h"
 #include "game/ui/settings/player_text_size.h"
 
 namespace loftwing::app {
@@ -43,7 +44,7 @@ class FirstSceneLoader : public engine::Component {
 };
 
 // The framework's services, present in every run: log, event bus, save store, sound, main-thread
-// queue.
+// queue, texts.
 void buildBootScene(engine::Scene& scene) {
   std::vector<engine::Ref<engine::GameObject>> services;
   auto service = [&](const char* name) -> engine::GameObject& {
@@ -58,6 +59,7 @@ void buildBootScene(engine::Scene& scene) {
   service("SoundManager").AddComponent<game::SoundManager>().soundInfos =
       game::LoadSoundCatalog(scene.runtime());
   service(game::InvokeOnMainThread::kObjectName).AddComponent<game::InvokeOnMainThread>();
+  service("TextRegistry").AddComponent<game::TextRegistry>();
   game::ApplyPlayerTextSize(scene.runtime());
   scene.CreateObject("FirstScene").AddComponent<FirstSceneLoader>(std::move(services));
 }

@@ -89,6 +89,8 @@ void BuildServices(engine::Scene& scene) {
   auto& status = card.gameObject().AddComponent<ServicesStatus>();
   status.text = &Label(card, "text", "", {0.0f, 0.0f}, {800.0f, 300.0f}, engine::fonts::kBody,
                        44.0f, palette::kTextDark, TextAnchor::MiddleLeft);
+  // A developer's readout of the services, in the log's language.
+  status.text->localize = false;
 
   engine::Button& rewarded = ServiceButton(safe, "Rewarded", "REWARDED AD", 80.0f,
                                            {palette::kPrimary, palette::kPrimaryEdge});

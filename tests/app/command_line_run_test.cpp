@@ -296,5 +296,36 @@ TEST_F(CommandLineRunTest, TheMetaSceneSpinsTheWheelForFreeFromItsLayoutLines) {
   EXPECT_FALSE(save["elapsedTime_manager"]["time_spinner"]["timeCompleted"].get<bool>());
 }
 
+TEST_F(CommandLineRunTest, TheLanguageComesFromTheCommandLineElseTheStoredChoiceElseTheSystem) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    std::string logged;
+  };
+  const std::string data = folder(1);
+  const Case cases[] = {
+      {{"--lang", "es"}, {"LANG=tr_TR.UTF-8"}, "[TextRegistry] Language es"},
+      // The command line's choice was kept; the system's language does not override it.
+      {{}, {"LANG=tr_TR.UTF-8"}, "[TextRegistry] Language es"},
+      {{"--lang", "tr"}, {}, "[TextRegistry] Language tr"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--frames", "30",         "--consent",  "accept",
+                                          "--scene",  "ui_gallery", "--data-dir", data};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    GameProcess game(arguments, dataFolder() / "lang.txt", c.environment);
+    EXPECT_EQ(game.Wait(std::chrono::seconds(30)).exitCode, 0);
+    EXPECT_NE(game.Log().find(c.logged), std::string::npos) << game.Log();
+  }
+  GameProcess fresh({"--frames", "30", "--consent", "accept", "--data-dir", folder(2)},
+                    dataFolder() / "fresh.txt", {"LC_ALL=", "LANG=es_MX.UTF-8"});
+  EXPECT_EQ(fresh.Wait(std::chrono::seconds(30)).exitCode, 0);
+  EXPECT_NE(fresh.Log().find("[TextRegistry] Language es"), std::string::npos) << fresh.Log();
+
+  GameProcess refused({"--lang", "fr", "--data-dir", folder(3)}, dataFolder() / "fr.txt");
+  EXPECT_GT(refused.Wait(std::chrono::seconds(20)).exitCode, 0);
+  EXPECT_NE(refused.Log().find("--lang"), std::string::npos) << refused.Log();
+}
+
 }  // namespace
 }  // namespace loftwing::testing

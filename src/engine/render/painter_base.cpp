@@ -132,4 +132,19 @@ glm::ivec2 PainterBase::ImageSize(ImageId image) const {
   return imageSizes_[image.value - 1];
 }
 
+std::optional<char32_t> PainterBase::FirstMissingGlyph(FontId font, std::string_view text) {
+  const FontId face = font.value != 0 ? font : FindFont(fonts::kBody);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const char32_t codepoint = NextCodepoint(text, at);
+    const bool icon = codepoint >= 0xE000 && codepoint <= 0xF8FF;
+    if (codepoint < 0x20 || icon)
+      continue;
+    const FontLibrary::Resolved resolved = fonts_.Resolve(face, codepoint);
+    if (resolved.glyph == 0 || resolved.font != face)
+      return codepoint;
+  }
+  return std::nullopt;
+}
+
 }  // namespace loftwing::engine

@@ -3,6 +3,8 @@
 // the image table (PNG decoding included). Backends only turn finished shapes into pixels.
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/font_library.h"
@@ -41,6 +43,9 @@ class PainterBase : public Painter2D {
   // Called once the frame's drawing is done; pushes left unbalanced are dropped, and the shapes of
   // texts not drawn this frame are forgotten.
   void ResetState();
+  // The first code point of `text` that `font` itself cannot draw (icons, which come from the icon
+  // font, and control characters aside); none when it draws them all.
+  std::optional<char32_t> FirstMissingGlyph(FontId font, std::string_view text);
   // How many texts were shaped from scratch so far (unchanged texts reuse their shape).
   std::uint64_t textShapeCount() const { return layout_.shapeCount(); }
 

@@ -8,7 +8,8 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one UTF-8 sequence at text[i], advancing i; malformed bytes read as U+FFFD.
+}  // namespace
+
 char32_t NextCodepoint(std::string_view text, std::size_t& i) {
   const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
   const unsigned char lead = byte(i++);
@@ -35,6 +36,8 @@ char32_t NextCodepoint(std::string_view text, std::size_t& i) {
   }
   return codepoint;
 }
+
+namespace {
 
 bool IsSpace(char32_t c) {
   return c == U' ' || c == U'\t';

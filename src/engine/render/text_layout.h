@@ -23,6 +23,9 @@ struct LaidGlyph {
   Color color{1.0f};
 };
 
+// Decodes one UTF-8 sequence at text[i], advancing i; malformed bytes read as U+FFFD.
+char32_t NextCodepoint(std::string_view text, std::size_t& i);
+
 class TextLayout {
  public:
   explicit TextLayout(FontLibrary& fonts) : fonts_(fonts) {}

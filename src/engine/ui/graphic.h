@@ -13,12 +13,14 @@ namespace loftwing::engine {
 class Painter2D;
 class RectTransform;
 class SpriteCache;
+class TextLocalizer;
 
 struct GraphicPaint {
   Painter2D& painter;
   float alpha;  // the opacity of the canvas groups above
   SpriteCache& sprites;
   float textScale;  // the player's text size over the sizes the labels were laid out with
+  const TextLocalizer* localizer = nullptr;  // none: labels show their text as written
 };
 
 class Graphic : public Component {

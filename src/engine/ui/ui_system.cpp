@@ -63,7 +63,7 @@ PaintRect ScreenBounds(const Rect& local, const glm::mat4& world) {
 
 // World matrices are carried down the tree instead of being rebuilt from the root per object.
 void Paint(GameObject& object, const glm::mat4& parentWorld, CanvasGroup::State groups,
-           Painter2D& painter, SpriteCache& sprites, float textScale) {
+           const GraphicPaint& look) {
   if (!object.activeInHierarchy() || object.destroyRequested())
     return;
   groups = CanvasGroup::Apply(object, groups);
@@ -74,7 +74,7 @@ void Paint(GameObject& object, const glm::mat4& parentWorld, CanvasGroup::State 
   const auto* mask = object.GetComponent<RectMask>();
   const bool clips = rect != nullptr && mask != nullptr && mask->enabled();
   if (clips)
-    painter.PushClipRect(ScreenBounds(rect->rect(), world));
+    look.painter.PushClipRect(ScreenBounds(rect->rect(), world));
   if (rect != nullptr) {
     bool pushed = false;
     for (const auto& component : object.components()) {
@@ -82,19 +82,19 @@ void Paint(GameObject& object, const glm::mat4& parentWorld, CanvasGroup::State 
       if (graphic == nullptr || !graphic->enabled())
         continue;
       if (!pushed) {
-        painter.PushTransform(Affine(world));
+        look.painter.PushTransform(Affine(world));
         pushed = true;
       }
-      graphic->Draw({painter, groups.alpha, sprites, textScale});
+      graphic->Draw({look.painter, groups.alpha, look.sprites, look.textScale, look.localizer});
     }
     if (pushed)
-      painter.PopTransform();
+      look.painter.PopTransform();
   }
   for (Transform* child : object.transform().children()) {
-    Paint(child->gameObject(), world, groups, painter, sprites, textScale);
+    Paint(child->gameObject(), world, groups, look);
   }
   if (clips)
-    painter.PopClipRect();
+    look.painter.PopClipRect();
 }
 
 }  // namespace
@@ -190,7 +190,8 @@ void UiSystem::DrawCanvases(Painter2D& painter) {
   for (Canvas* canvas : drawOrder_) {
     const Transform* above = canvas->transform().parent();
     Paint(canvas->gameObject(), above != nullptr ? above->localToWorldMatrix() : glm::mat4(1.0f),
-          CanvasGroup::Above(canvas->gameObject()), painter, sprites_, textScale_);
+          CanvasGroup::Above(canvas->gameObject()),
+          GraphicPaint{painter, 1.0f, sprites_, textScale_, localizer_});
   }
 }
 

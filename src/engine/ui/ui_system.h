@@ -26,6 +26,7 @@ class EventSystem;
 class Input;
 class Painter2D;
 class RectTransform;
+class TextLocalizer;
 
 class UiSystem final : public FrameSystem, public PointerEventSink {
  public:
@@ -50,6 +51,9 @@ class UiSystem final : public FrameSystem, public PointerEventSink {
   // Every label is drawn at its size times this (a player's larger text); layouts keep theirs.
   float textScale() const { return textScale_; }
   void SetTextScale(float scale) { textScale_ = scale; }
+  // Every label's text passes through it (the player's language); none shows texts as written.
+  const TextLocalizer* textLocalizer() const { return localizer_; }
+  void SetTextLocalizer(const TextLocalizer* localizer) { localizer_ = localizer; }
 
   // Root canvases, lowest sorting order first (registration order among equals).
   std::vector<Canvas*> canvases() const;
@@ -81,6 +85,7 @@ class UiSystem final : public FrameSystem, public PointerEventSink {
   std::vector<Canvas*> drawOrder_;
   std::optional<Rect> safeArea_;
   float textScale_ = 1.0f;
+  const TextLocalizer* localizer_ = nullptr;
   std::uint64_t laidOutFrame_ = ~std::uint64_t{0};
 };
 

@@ -6,6 +6,8 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/sprite_cache.h"
+#include "engine/ui/text.h"
 #include "ui_test.h"
 
 namespace loftwing::testing {
@@ -148,7 +150,8 @@ TEST_F(UiTest, LabelsDrawTheirRichText) {
 }
 
 TEST_F(UiTest, ALabelIsShapedAgainOnlyWhenWhatItShowsChanges) {
-  RectTransform& label = Box("label", canvas(), {0, 0}, {600, 100});
+  // Wide enough for every version of the text to fit without shrinking.
+  RectTransform& label = Box("label", canvas(), {0, 0}, {1600, 300});
   auto& text = label.gameObject().AddComponent<engine::Text>();
   text.text = "Distance <color=#FFC93C>flown</color>";
   engine::RecordingPainter painter(runtime().resources());
@@ -186,16 +189,16 @@ TEST_F(UiTest, ALabelIsShapedAgainOnlyWhenWhatItShowsChanges) {
        [&](const Command& c) { return c.color == red; }},
       {"width",
        [&] {
-         label.SetSizeDelta({300, 100});
+         label.SetSizeDelta({900, 300});
        },
-       true, [](const Command& c) { return c.rect.max.x - c.rect.min.x == 300.0f; }},
+       true, [](const Command& c) { return c.rect.max.x - c.rect.min.x == 900.0f; }},
       {"position",
        [&] {
          label.SetAnchoredPosition({50, 0});
        },
        false,
        [](const Command& c) {
-         return c.rect.min == Screen({-100, -50});
+         return c.rect.min == Screen({-400, -150});
        }},
   };
   for (const Change& change : changes) {
@@ -204,6 +207,52 @@ TEST_F(UiTest, ALabelIsShapedAgainOnlyWhenWhatItShowsChanges) {
     const Command command = drawn();
     EXPECT_EQ(painter.textShapeCount() - before, change.reshapes ? 1u : 0u) << change.what;
     EXPECT_TRUE(change.shows(command)) << change.what;
+  }
+  ui().SetPainter(nullptr);
+}
+
+TEST_F(UiTest, ALabelTooLongForItsBoxShrinksToFitAsFarAsItMay) {
+  engine::RecordingPainter painter(runtime().resources());
+  ui().SetPainter(&painter);
+  struct Case {
+    const char* text;
+    glm::vec2 box;
+    bool wrap;
+    bool shrinks;
+    bool overflows;
+  };
+  const Case cases[] = {
+      {"FLY", {400, 80}, false, false, false},
+      // A single line may stand taller than a tight box: it is not shrunk for that.
+      {"FLY", {400, 30}, false, false, false},
+      {"TOCA PARA VOLAR", {300, 80}, false, true, false},
+      {"TOCA PARA VOLAR", {300, 80}, true, true, false},
+      // Too long even at the smallest size: drawn at that size, and reported.
+      {"PROGRESO DEL NIVEL Y MUCHO MAS", {200, 80}, false, true, true},
+      // A word wider than the box cannot wrap away.
+      {"Yükseltmelerinizin", {400, 200}, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.wrap ? " wrapped" : ""));
+    RectTransform& box = Box("label", canvas(), {0, 0}, c.box);
+    auto& label = box.gameObject().AddComponent<engine::Text>();
+    label.text = c.text;
+    label.font = engine::fonts::kTitle;
+    label.fontSize = 56.0f;
+    label.wrap = c.wrap;
+    RunFrames(1);
+    painter.FinishFrame();
+    const engine::PaintCommand* drawn = painter.FindText(c.text);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->size < 56.0f, c.shrinks) << drawn->size;
+    EXPECT_GE(drawn->size, 56.0f * engine::Text::kMinShrink);
+    if (c.shrinks && !c.overflows) {
+      EXPECT_LE(drawn->rect.width(), c.box.x + 1.0f);
+    }
+    engine::SpriteCache sprites;
+    EXPECT_EQ(label.FitFor({painter, 1.0f, sprites, 1.0f}).overflows, c.overflows);
+    runtime().Destroy(box.gameObject());
+    RunFrames(1);
   }
   ui().SetPainter(nullptr);
 }

@@ -2,39 +2,42 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime.h"
+#include "engine/data/preferences.h"
+#include "engine/ui/ui_system.h"
 #include "game/framework/log/logger.h"
 
 namespace loftwing::game {
 
-void TextRegistry::SetText(const std::string& key, std::string text) {
-  texts_[key] = std::move(text);
-  ++revision_;
+void TextRegistry::Awake() {
+  SingletonComponent<TextRegistry>::Awake();
+  tables_.Load(runtime().resources());
+  tables_.SetLanguage(StartLanguage(runtime().preferences()));
+  engine::UiSystem::Of(runtime()).SetTextLocalizer(&tables_);
+  Logger::Log(kTag, "Language " + std::string(LanguageCode(language())));
+}
+
+void TextRegistry::OnDestroy() {
+  engine::UiSystem& ui = engine::UiSystem::Of(runtime());
+  if (ui.textLocalizer() == &tables_)
+    ui.SetTextLocalizer(nullptr);
+}
+
+void TextRegistry::SetLanguage(Language language) {
+  runtime().preferences().SetString(kLanguageKey, std::string(LanguageCode(language)));
+  if (language == tables_.language())
+    return;
+  tables_.SetLanguage(language);
+  Logger::Log(kTag, "Language " + std::string(LanguageCode(language)));
 }
 
 std::string TextRegistry::Localize(const std::string& key) const {
-  const auto found = texts_.find(key);
-  if (found == texts_.end()) {
+  const std::string* found = tables_.Find(key);
+  if (found == nullptr) {
     Logger::LogWarning(kTag, "No text for the key " + key);
     return key;
   }
-  const std::string& text = found->second;
-  std::string out;
-  out.reserve(text.size());
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t open = text.find('{', at);
-    const std::size_t close = open == std::string::npos ? open : text.find('}', open);
-    if (close == std::string::npos) {
-      out.append(text, at, std::string::npos);
-      break;
-    }
-    out.append(text, at, open - at);
-    const std::string_view name(text.data() + open + 1, close - open - 1);
-    const std::optional<std::string> value = ParameterValue(name);
-    out.append(value ? *value : text.substr(open, close - open + 1));
-    at = close + 1;
-  }
-  return out;
+  return FillPlaceholders(*found, [this](std::string_view name) { return ParameterValue(name); });
 }
 
 void TextRegistry::AddParameterProvider(ITextParameterProvider& provider) {

@@ -148,8 +148,11 @@ engine::RectTransform* LeaderboardUser::rect() const {
 void LeaderboardUser::SetUser(const LeaderboardRow& user) {
   if (engine::Text* label = textOrder.get())
     label->text = std::to_string(user.order);
-  if (engine::Text* label = textName.get())
+  if (engine::Text* label = textName.get()) {
     label->text = user.name;
+    // Other pilots' names read the same in every language; the player's own is a word of ours.
+    label->localize = user.name == LeaderboardBoard::kPlayerName;
+  }
   if (engine::Text* label = textLevel.get())
     label->text = "Lv " + std::to_string(user.level);
   PaintFlag(imgFlag, user.flag);

@@ -10,6 +10,7 @@
 #include "game/services/consent/gdpr_changer.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/screens/popup_card.h"
+#include "game/ui/settings/language_setting.h"
 #include "game/ui/settings/settings_popup.h"
 #include "game/ui/settings/statistics_popup.h"
 #include "game/ui/widgets/toggle_switch.h"
@@ -33,8 +34,9 @@ constexpr const char* kChevronRight = "\xEF\x81\x94";
 constexpr const char* kRoad = "\xEF\x80\x98";
 constexpr const char* kDatabase = "\xEF\x87\x80";
 constexpr const char* kArrowUp = "\xEF\x81\xA2";
+constexpr const char* kGlobe = "\xEF\x82\xAC";
 
-constexpr glm::vec2 kCard{940.0f, 1360.0f};
+constexpr glm::vec2 kCard{940.0f, 1480.0f};
 constexpr glm::vec2 kStatisticsCard{940.0f, 1400.0f};
 constexpr glm::vec2 kSwitch{150.0f, 78.0f};
 constexpr float kKnob = 62.0f;
@@ -138,6 +140,9 @@ SettingsPopup& BuildSettingsPopup(engine::Transform& popupCanvas) {
   y -= kRowStep;
   RowCaption(card, kBarChart, "Statistics", y, palette::kPrimary);
   popup.buttonStatistics = &StepButton(card, "Statistics", kChevronRight, kControlX, y);
+  y -= kRowStep;
+  RowCaption(card, kGlobe, "Language", y, palette::kSecondaryEdge);
+  popup.languageSetting = &BuildLanguageButton(card, {kControlX, y});
 
   // The caption's box ends short of the icon, so that larger text never runs over it.
   engine::Button& privacy =

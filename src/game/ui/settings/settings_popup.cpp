@@ -110,6 +110,7 @@ engine::Routine SettingsPopup::LogLayoutWhenShown() {
       {"largerTextSetting", ObjectOf(largerTextSetting)},
       {"ghostSetting", ObjectOf(switches.ghostSetting)},
       {"buttonStatistics", ObjectOf(buttonStatistics)},
+      {"languageSetting", ObjectOf(languageSetting)},
       {"buttonPrivacy", ObjectOf(buttonPrivacy)},
       {"buttonClose", ObjectOf(buttonClose)},
   };

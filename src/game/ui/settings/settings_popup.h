@@ -1,8 +1,9 @@
 #pragma once
 // The settings popup ("settings"): the sound switches kept by the sound manager, the player's
-// control sensitivity, pitch inversion and larger text kept in the preference store, the way to
-// the statistics popup, and the privacy options of the consent form. Each show reads the stored
-// values again, and once shown it logs the layout line of every control.
+// The settings popup ("settings"): the sound switches kept by the sound manager, the player's
+// control sensitivity, pitch inversion, larger text and language kept in the preference store, the
+// way to the statistics popup, and the privacy options of the consent form. Each show reads the
+// stored values again, and once shown it logs the layout line of every control.
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -23,6 +24,7 @@ class SettingsPopup : public Popup {
   SoundSwitches switches;
   engine::Ref<ToggleSwitch> invertPitchSetting;
   engine::Ref<ToggleSwitch> largerTextSetting;
+  engine::Ref<engine::Button> languageSetting;
   engine::Ref<engine::Button> sensitivityDown;
   engine::Ref<engine::Button> sensitivityUp;
   engine::Ref<engine::Text> sensitivityTxt;
