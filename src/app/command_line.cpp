@@ -30,6 +30,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
       ->check(CLI::IsMember({"fill", "nofill", "loadfail", "showfail", "slow"}));
   cli.add_option("--remote-config", out.remoteConfig,
                  "HTTPS address of the remote configuration (else the stored one, if any)");
+  cli.add_option("--quality", out.quality,
+                 "Quality of the 3D view for this run: auto, high or low (else the player's "
+                 "choice; runs of set frames or --fixed-dt draw at high)")
+      ->check(CLI::IsMember({"auto", "high", "low"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -23,6 +23,8 @@ struct CommandLine {
   std::string consent = "ask";
   std::string ads = "fill";
   std::optional<std::string> remoteConfig;
+  // The 3D view's quality for the whole run (auto, high, low), over the player's choice.
+  std::optional<std::string> quality;
 };
 
 // Parses argv; on --help or an error returns the exit code to leave with.

@@ -19,6 +19,7 @@
 #include "game/framework/save/save_manager.h"
 #include "game/framework/sound/sound_catalog.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/ui/settings/player_render_quality.h"
 #include "game/ui/settings/player_text_size.h"
 
 namespace loftwing::app {
@@ -59,6 +60,7 @@ void buildBootScene(engine::Scene& scene) {
       game::LoadSoundCatalog(scene.runtime());
   service(game::InvokeOnMainThread::kObjectName).AddComponent<game::InvokeOnMainThread>();
   game::ApplyPlayerTextSize(scene.runtime());
+  game::ApplyPlayerRenderQuality(scene.runtime());
   scene.CreateObject("FirstScene").AddComponent<FirstSceneLoader>(std::move(services));
 }
 

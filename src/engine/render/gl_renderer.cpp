@@ -6,11 +6,14 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/data/number_format.h"
 #include "engine/render/gl_driver_clock.h"
 #include "engine/render/gl_painter.h"
+#include "engine/render/gl_scaled_target.h"
 #include "engine/render/gl_shaders.h"
 
 namespace loftwing::engine {
@@ -52,6 +55,7 @@ GlRenderer::~GlRenderer() {
   if (gl_.DeleteBuffers == nullptr)
     return;
   painter_.reset();
+  scaled_.reset();
   for (auto& [id, mesh] : meshes_) {
     gl_.DeleteVertexArrays(1, &mesh.vao);
     gl_.DeleteBuffers(1, &mesh.vertexBuffer);
@@ -159,6 +163,9 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   painter_ = std::make_unique<GlPainter>(gl_, resources_);
   if (Status s = painter_->Initialise(); !s)
     return s;
+  scaled_ = std::make_unique<GlScaledTarget>(gl_);
+  if (Status s = scaled_->Initialise(); !s)
+    return s;
   painter_->SetCanvasSize(glm::vec2(drawableSize_()));
   return Status::Ok();
 }
@@ -216,10 +223,37 @@ void GlRenderer::PurgeUnusedMeshes() {
   }
 }
 
+glm::ivec2 GlRenderer::BeginScene(glm::ivec2 drawable) {
+  const auto now = std::chrono::steady_clock::now();
+  const float seconds = lastFrame_ == std::chrono::steady_clock::time_point{}
+                            ? 0.0f
+                            : std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+  const float scale = scale_.Update(seconds);
+  glm::ivec2 scene = drawable;
+  if (scale < 1.0f) {
+    scene = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * scale)), glm::ivec2(1));
+    if (Status bound = scaled_->Bind(scene); !bound) {
+      Log::Error("The 3D view stays at full size: " + bound.error());
+      scale_.Pin(RenderQuality::High);
+      scene = drawable;
+    }
+  }
+  if (scale_.scale() != loggedScale_) {
+    loggedScale_ = scale_.scale();
+    Log::Info("Render scale " + FormatFixed(static_cast<double>(loggedScale_), 2) +
+              ": the 3D view draws at " + std::to_string(scene.x) + "x" + std::to_string(scene.y) +
+              " of " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y));
+  }
+  if (scene == drawable)
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  return scene;
+}
+
 void GlRenderer::DrawFrame(const RenderFrame& frame) {
   ++frameNumber_;
-  const glm::ivec2 size = frame.drawableSize;
-  painter_->SetCanvasSize(glm::vec2(size));
+  const glm::ivec2 drawable = frame.drawableSize;
+  painter_->SetCanvasSize(glm::vec2(drawable));
   const CameraView& view = frame.camera;
   viewProjection_ = ProjectionMatrix(view) * ViewMatrix(view);
 
@@ -227,7 +261,8 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   if (shadowsThisFrame_)
     DrawShadowMap(frame);
 
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  const glm::ivec2 size = BeginScene(drawable);
+  const glm::vec2 toScene = glm::vec2(size) / glm::max(glm::vec2(drawable), glm::vec2(1.0f));
   gl_.Viewport(0, 0, size.x, size.y);
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -235,8 +270,9 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   const Color clear = frame.settings.skyHorizon;
   gl_.ClearColor(clear.r, clear.g, clear.b, 1.0f);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  gl_.Viewport(static_cast<GLint>(view.pixelRect.x), static_cast<GLint>(view.pixelRect.y),
-               static_cast<GLsizei>(view.pixelRect.z), static_cast<GLsizei>(view.pixelRect.w));
+  const glm::vec4 rect = view.pixelRect * glm::vec4(toScene, toScene);
+  gl_.Viewport(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
+               static_cast<GLsizei>(rect.w));
 
   DrawSky(frame);
   gl_.Enable(GL_DEPTH_TEST);
@@ -257,7 +293,11 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
-  gl_.Viewport(0, 0, size.x, size.y);
+  if (size != drawable) {
+    scaled_->Composite(drawable);
+  } else {
+    gl_.Viewport(0, 0, size.x, size.y);
+  }
   if (frameNumber_ % 60 == 0)
     PurgeUnusedMeshes();
 }

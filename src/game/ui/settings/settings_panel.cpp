@@ -26,8 +26,9 @@ constexpr const char* kArrowsVertical = "\xEF\x81\xBD";
 constexpr const char* kTextHeight = "\xEF\x80\xB4";
 constexpr const char* kShield = "\xEF\x84\xB2";
 constexpr const char* kMinus = "\xEF\x81\xA8";
+constexpr const char* kEye = "\xEF\x81\xAE";
 
-constexpr glm::vec2 kCard{940.0f, 1120.0f};
+constexpr glm::vec2 kCard{940.0f, 1240.0f};
 constexpr glm::vec2 kSwitch{150.0f, 78.0f};
 constexpr float kKnob = 62.0f;
 constexpr float kRowStep = 120.0f;
@@ -109,6 +110,13 @@ SettingsPopup& BuildSettingsPopup(engine::Transform& popupCanvas) {
   y -= kRowStep;
   popup.largerTextSetting =
       &SwitchRow(card, kTextHeight, "Larger text", y, palette::kSecondaryEdge);
+  y -= kRowStep;
+  RowCaption(card, kEye, "Quality", y, palette::kSecondaryEdge);
+  engine::Button& quality =
+      widgets::GameButton(card, "Quality choice", "AUTO", {kControlX, y}, {230.0f, 90.0f},
+                          {palette::kSecondary, palette::kSecondaryEdge}, 44.0f);
+  quality.gameObject().AddComponent<ButtonSound>().soundId = kClickSound;
+  popup.renderQualitySetting = &quality;
 
   // The caption's box ends short of the icon, so that larger text never runs over it.
   engine::Button& privacy =
