@@ -82,7 +82,7 @@ class SettingsTest : public SoundTest {
       page.gameObject().SetActive(false);
     });
     game::ApplyPlayerTextSize(runtime());
-    game::ApplyPlayerRenderQuality(runtime());
+    game::ApplyPlayerRenderQuality(runtime(), game::PlayerSettings::Load(runtime().preferences()));
     runtime().scenes().LoadScene("Game");
     RunFrames(2);
     sounds = game::SoundManager::Instance();

@@ -11,8 +11,4 @@ void ApplyPlayerRenderQuality(engine::Runtime& runtime, const PlayerSettings& se
     render->renderer().SetRenderQuality(settings.renderQuality);
 }
 
-void ApplyPlayerRenderQuality(engine::Runtime& runtime) {
-  ApplyPlayerRenderQuality(runtime, PlayerSettings::Load(runtime.preferences()));
-}
-
 }  // namespace loftwing::game

@@ -11,7 +11,5 @@ namespace loftwing::game {
 struct PlayerSettings;
 
 void ApplyPlayerRenderQuality(engine::Runtime& runtime, const PlayerSettings& settings);
-// From the preference store, as a run starts.
-void ApplyPlayerRenderQuality(engine::Runtime& runtime);
 
 }  // namespace loftwing::game
