@@ -1,6 +1,6 @@
 // The browser benchmark, in headless Chromium at 540x960: the download (raw and gzip), the time
 // from navigation to the splash's first frame and to the first frame of level 1, and in flight
-// (level 1, launched by the README's input script) the frame rate a player gets, frames presented
+// (level 1, flown by touch) the frame rate a player gets, frames presented
 // per second with the rasteriser's work included, at the render scale the game chose, beside the
 // frame function's own cost (its WebGL calls included, the rasteriser's work not). Prints its
 // figures and the goals; asserts nothing.
@@ -12,7 +12,7 @@ import zlib from 'node:zlib';
 import {
   DESKTOP_SIZE, PHONE, buildFolder, launchBrowser, openPage, serveSite, siteFolder,
 } from './harness.mjs';
-import { LAUNCH_SCRIPT } from './launch_script.mjs';
+import { flyLevelOne, tapButton } from './touch_flight.mjs';
 
 const FILES = ['index.html', 'page.js', 'storage.js', 'loader.js', 'loftwing.js', 'loftwing.wasm',
   'loftwing.data'];
@@ -61,7 +61,7 @@ for (const name of FILES) {
 }
 console.log(`  total          ${MB(raw)} MB raw  ${MB(gzip)} MB gzip (goal: under 6 MB gzip)`);
 
-const site = await serveSite({ 'launch.txt': LAUNCH_SCRIPT });
+const site = await serveSite();
 const browser = await launchBrowser();
 try {
   const viewport = process.env.LOFTWING_BENCH_PHONE ? PHONE : DESKTOP_SIZE;
@@ -76,15 +76,20 @@ try {
 
   // Frames at the browser's own pace, as a player gets them.
   const plain = await open('?consent=accept&seed=7');
+  // The game opens on the home screen: play is pressed as soon as it shows.
+  await tapButton(plain.game, 'btnPlay', viewport);
   await plain.game.waitForLine(/Send LevelStart Event: 1/, { timeout: 120000 });
   const start = await plain.game.page.evaluate(() => window.loftwingTimes);
   await plain.context.close();
   console.log(`splash's first frame  ${start.firstFrame.toFixed(0)} ms after navigation (goal: under 2000 ms)`);
-  console.log(`level 1's first frame ${start.levelOne.toFixed(0)} ms after navigation`);
+  console.log(`level 1's first frame ${start.levelOne.toFixed(0)} ms after navigation (play pressed at once)`);
 
-  // The scripted launch, frame by frame, with the render scale left to the game as a player's is
-  // (a scripted run otherwise draws at full size).
-  const flown = await open('?consent=accept&seed=7&fixed-dt=1&quality=auto&input-script=launch.txt');
+  // Level 1 flown by touch from the layout lines (they fit any viewport; a script's fractions fit
+  // one), frame by frame, with the render scale left to the game as a player's is: a run of fixed
+  // frame times otherwise draws at full size.
+  const flown = await open('?consent=accept&seed=7&fixed-dt=1&quality=auto');
+  // Only its way to the crash is measured: the settling after it is not waited for.
+  flyLevelOne(flown.game, viewport).catch(() => {});
   // A look at the HUD in flight, for its text's sharpness at the scale chosen.
   await flown.game.waitForLine(/^info: \[Flight\] launched/, { timeout: 240000 });
   await new Promise((resolve) => { setTimeout(resolve, 2000); });
