@@ -41,6 +41,7 @@
 #include "game/progression/powerup_ui/powerup_debug.h"
 #include "game/progression/powerup_ui/powerup_ui_controller.h"
 #include "game/progression/rewards/reward_manager.h"
+#include "game/progression/statistics/statistics_manager.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/level_end/end_game_canvas.h"
 #include "game/ui/level_end/feedback_popup.h"
@@ -55,6 +56,7 @@
 #include "game/ui/screens/tutorial_screen.h"
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/settings/settings_popup.h"
+#include "game/ui/settings/statistics_popup.h"
 #include "game/ui/top_bar/coin_container.h"
 #include "game/world/effects/game_effects.h"
 
@@ -153,7 +155,8 @@ ScenePopups BuildPopups(engine::Transform& canvas, game::CoinContainer& coins,
            entry(game::PopupId::feedback, game::BuildFeedbackPopup(canvas)),
            entry(game::PopupId::heart_get, game::BuildHeartPopup(canvas)),
            entry(game::PopupId::tutorial, game::BuildTutorialPopup(canvas)),
-           entry(game::PopupId::settings, game::BuildSettingsPopup(canvas))},
+           entry(game::PopupId::settings, game::BuildSettingsPopup(canvas)),
+           {game::StatisticsPopup::kPopupId, &game::BuildStatisticsPopup(canvas)}},
           quit.levelCaption};
 }
 
@@ -169,6 +172,7 @@ void BuildGameScene(Scene& scene, const GameSceneSettings& settings) {
   system.MenuSystemActive = true;
   system.EveryTimeReturnToHome = true;
   AddManager<game::GameStatsManager>(scene, "GameStatsManager");
+  AddManager<game::StatisticsManager>(scene, "StatisticsManager");
   AddManager<game::TutorialManager>(scene, "TutorialManager");
   AddManager<game::PowerupManager>(scene, "PowerupManager").models = {
       Powerup("Launch", game::PowerupType::SlingShot, game::ContainerColors::Orange, kRocket),

@@ -34,6 +34,7 @@
 #include "game/ui/settings/settings_controller.h"
 #include "game/ui/settings/settings_panel.h"
 #include "game/ui/settings/settings_popup.h"
+#include "game/ui/settings/statistics_popup.h"
 #include "game/ui/widgets/slider_drag.h"
 
 namespace loftwing::app {
@@ -388,6 +389,7 @@ void BuildGallery(engine::Scene& scene) {
   popups.popupInfos.push_back(BuildWidgetBand(safe, root));
   popups.popupInfos.push_back(
       {std::string(game::Name(game::PopupId::settings)), &game::BuildSettingsPopup(root)});
+  popups.popupInfos.push_back({game::StatisticsPopup::kPopupId, &game::BuildStatisticsPopup(root)});
   // The popup is drawn over everything else.
   popup.transform().SetAsLastSibling();
   popups.popupInfos.push_back({PopupIdText(), &popup});

@@ -1,9 +1,9 @@
 // The browser benchmark, in headless Chromium at 540x960: the download (raw and gzip), the time
-// from navigation to the splash's first frame and to the first frame of level 1, and in flight
-// (level 1, flown by touch) the frame rate a player gets, frames presented
-// per second with the rasteriser's work included, at the render scale the game chose, beside the
-// frame function's own cost (its WebGL calls included, the rasteriser's work not). Prints its
-// figures and the goals; asserts nothing.
+// from navigation to the splash's first frame and to level 1 ready to play, and in flight
+// (level 1, flown by touch) the frame rate a player gets, frames presented per second with the
+// rasteriser's work included, at the render scale the game chose, beside the frame function's own
+// cost (its WebGL calls included, the rasteriser's work not). Prints its figures and the goals;
+// asserts nothing.
 //   web/tests/run bench            (or scripts/web --bench)
 // LOFTWING_BENCH_PHONE=1 measures at the phone viewport (390x844 at a device pixel ratio of 3).
 import fs from 'node:fs';
@@ -18,14 +18,14 @@ const FILES = ['index.html', 'page.js', 'storage.js', 'loader.js', 'loftwing.js'
   'loftwing.data'];
 const MB = (bytes) => (bytes / 1e6).toFixed(3);
 
-// Runs in the page before its scripts: marks taken as the game's lines arrive, level 1's start and
-// the flight from launch to crash.
+// Runs in the page before its scripts: marks taken as the game's lines arrive, level 1 taking
+// input and the flight from launch to crash.
 function markTimes() {
   const log = console.log.bind(console);
   console.log = (text, ...rest) => {
     const times = window.loftwingTimes;
     if (times && typeof text === 'string') {
-      if (text.includes('Send LevelStart Event: 1') && !times.levelOne) times.levelOne = performance.now();
+      if (text.includes('] layout tap_to_fly ') && !times.levelReady) times.levelReady = performance.now();
       if (text.startsWith('info: [Flight] launched')) {
         times.frameCosts = [];
         times.frameEnds = [];
@@ -47,6 +47,19 @@ function markTimes() {
 
 function percentile(sorted, fraction) {
   return sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))];
+}
+
+// Navigation to the splash's first frame, and to level 1 ready to play (its tap-to-fly control
+// taking input) with play pressed on the home screen as soon as its button shows, at the
+// browser's own frame pace, as a player gets it.
+async function reportStartTimes(open, viewport) {
+  const run = await open('?consent=accept&seed=7');
+  await tapButton(run.game, 'btnPlay', viewport);
+  await run.game.waitForLine(/\] layout tap_to_fly /, { timeout: 120000 });
+  const times = await run.game.page.evaluate(() => window.loftwingTimes);
+  await run.context.close();
+  console.log(`splash's first frame   ${times.firstFrame.toFixed(0)} ms after navigation (goal: under 2000 ms)`);
+  console.log(`level 1 ready to play  ${times.levelReady.toFixed(0)} ms after navigation (play pressed as soon as it shows)`);
 }
 
 let raw = 0;
@@ -74,15 +87,7 @@ try {
     return { game, context };
   };
 
-  // Frames at the browser's own pace, as a player gets them.
-  const plain = await open('?consent=accept&seed=7');
-  // The game opens on the home screen: play is pressed as soon as it shows.
-  await tapButton(plain.game, 'btnPlay', viewport);
-  await plain.game.waitForLine(/Send LevelStart Event: 1/, { timeout: 120000 });
-  const start = await plain.game.page.evaluate(() => window.loftwingTimes);
-  await plain.context.close();
-  console.log(`splash's first frame  ${start.firstFrame.toFixed(0)} ms after navigation (goal: under 2000 ms)`);
-  console.log(`level 1's first frame ${start.levelOne.toFixed(0)} ms after navigation (play pressed at once)`);
+  await reportStartTimes(open, viewport);
 
   // Level 1 flown by touch from the layout lines (they fit any viewport; a script's fractions fit
   // one), frame by frame, with the render scale left to the game as a player's is: a run of fixed

@@ -250,6 +250,9 @@ void BodySync::AfterStep(float dt) {
       bt.setAngularVelocity(
           CappedSpin(bt.getAngularVelocity() * std::max(0.0f, 1.0f - rigidbody.angularDrag_ * dt),
                      rigidbody.maxAngularVelocity_));
+    } else {
+      // Fell asleep in this step, after Bullet took its bounds: asleep, nothing updates them.
+      bullet_.world().updateSingleAabb(&bt);
     }
     writeOrder_.emplace_back(Depth(rigidbody.transform()), body.handle.index);
   };

@@ -30,6 +30,10 @@ BulletWorld::BulletWorld(btOverlapFilterCallback& filter)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
   world_->getPairCache()->setOverlapFilterCallback(&filter);
+  // Bullet would otherwise recompute every collider's bounds each step, the still course's too.
+  // Only awake bodies move by themselves; what else moves (a collider or body placed by a script,
+  // a trigger riding a body) has its bounds updated by the body sync as it is placed.
+  world_->setForceUpdateAllAabbs(false);
 }
 
 BulletWorld::~BulletWorld() = default;

@@ -46,12 +46,13 @@ GlPainter::~GlPainter() {
 }
 
 Status GlPainter::Initialise() {
-  if (Status s = program_.Build(gl_, "painter", shaders::kPainterVertex, shaders::kPainterFragment);
-      !s) {
+  program_.Define(gl_, "painter", shaders::kPainterVertex, shaders::kPainterFragment,
+                  [this](GlProgram& p) {
+                    canvasSizeUniform_ = p.Uniform("uCanvasSize");
+                    textureUniform_ = p.Uniform("uTexture");
+                  });
+  if (Status s = program_.Build(); !s)
     return s;
-  }
-  canvasSizeUniform_ = program_.Uniform("uCanvasSize");
-  textureUniform_ = program_.Uniform("uTexture");
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = MakeTexture(gl_, GL_RGBA8, GL_RGBA, 1, 1, white);
   atlasTexture_ =

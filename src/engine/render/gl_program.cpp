@@ -1,6 +1,9 @@
 #include "engine/render/gl_program.h"
 
+#include <utility>
 #include <vector>
+
+#include "engine/core/log.h"
 
 namespace loftwing::engine {
 namespace {
@@ -36,16 +39,25 @@ GlProgram::~GlProgram() {
     gl_->DeleteProgram(program_);
 }
 
-Status GlProgram::Build(const GlApi& gl, std::string_view name, std::string_view vertex,
-                        std::string_view fragment) {
+void GlProgram::Define(const GlApi& gl, std::string_view name, const char* vertex,
+                       const char* fragment, Linked linked) {
   gl_ = &gl;
-  auto vs = Compile(gl, GL_VERTEX_SHADER, vertex);
+  name_ = name;
+  vertex_ = vertex;
+  fragment_ = fragment;
+  linked_ = std::move(linked);
+}
+
+Status GlProgram::Build() {
+  tried_ = true;
+  const GlApi& gl = *gl_;
+  auto vs = Compile(gl, GL_VERTEX_SHADER, vertex_);
   if (!vs)
-    return Status::Fail(std::string(name) + " vertex shader: " + vs.error());
-  auto fs = Compile(gl, GL_FRAGMENT_SHADER, fragment);
+    return Status::Fail(name_ + " vertex shader: " + vs.error());
+  auto fs = Compile(gl, GL_FRAGMENT_SHADER, fragment_);
   if (!fs) {
     gl.DeleteShader(vs.value());
-    return Status::Fail(std::string(name) + " fragment shader: " + fs.error());
+    return Status::Fail(name_ + " fragment shader: " + fs.error());
   }
   program_ = gl.CreateProgram();
   gl.AttachShader(program_, vs.value());
@@ -60,9 +72,21 @@ Status GlProgram::Build(const GlApi& gl, std::string_view name, std::string_view
     gl.GetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<std::size_t>(length > 1 ? length : 1));
     gl.GetProgramInfoLog(program_, static_cast<GLsizei>(text.size()), nullptr, text.data());
-    return Status::Fail(std::string(name) + " link: " + text.data());
+    gl.DeleteProgram(program_);
+    program_ = 0;
+    return Status::Fail(name_ + " link: " + text.data());
   }
+  if (linked_)
+    linked_(*this);
   return Status::Ok();
+}
+
+bool GlProgram::Ready() {
+  if (!tried_) {
+    if (Status s = Build(); !s)
+      Log::Error("The " + name_ + " shader program is not drawn: " + s.error());
+  }
+  return program_ != 0;
 }
 
 GLint GlProgram::Uniform(const char* name) {

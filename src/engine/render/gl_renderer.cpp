@@ -72,55 +72,53 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   std::string missing;
   if (!gl_.Load(loader, es, missing))
     return Status::Fail("OpenGL entry point missing: " + missing);
-  if (Status s = meshProgram_.Build(gl_, "mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-      !s) {
+  // The sky is drawn from the first frame on (under the splash too); the others wait their turn.
+  skyProgram_.Define(gl_, "sky", shaders::kSkyVertex, shaders::kSkyFragment, [this](GlProgram& p) {
+    skyInverse_ = p.Uniform("uInverseViewProjection");
+    skyCamera_ = p.Uniform("uCameraPosition");
+    skyHorizon_ = p.Uniform("uHorizon");
+    skyZenith_ = p.Uniform("uZenith");
+  });
+  if (Status s = skyProgram_.Build(); !s)
     return s;
-  }
-  if (Status s =
-          shadowProgram_.Build(gl_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment);
-      !s) {
-    return s;
-  }
-  if (Status s = skyProgram_.Build(gl_, "sky", shaders::kSkyVertex, shaders::kSkyFragment); !s) {
-    return s;
-  }
-  if (Status s =
-          effectProgram_.Build(gl_, "effect", shaders::kEffectVertex, shaders::kEffectFragment);
-      !s) {
-    return s;
-  }
-  GlProgram& m = meshProgram_;
-  mesh_ = {m.Uniform("uModel"),
-           m.Uniform("uNormalMatrix"),
-           m.Uniform("uViewProjection"),
-           m.Uniform("uLightViewProjection"),
-           m.Uniform("uShadowNormalOffset"),
-           m.Uniform("uColor"),
-           m.Uniform("uEmissive"),
-           m.Uniform("uFlat"),
-           m.Uniform("uLit"),
-           m.Uniform("uDoubleSided"),
-           m.Uniform("uReceiveShadows"),
-           m.Uniform("uCameraPosition"),
-           m.Uniform("uToSun"),
-           m.Uniform("uSunColor"),
-           m.Uniform("uAmbientSky"),
-           m.Uniform("uAmbientGround"),
-           m.Uniform("uShadows"),
-           m.Uniform("uShadowStrength"),
-           m.Uniform("uShadowTexel"),
-           m.Uniform("uShadowMap"),
-           m.Uniform("uFogColor"),
-           m.Uniform("uFog")};
-  shadowModel_ = shadowProgram_.Uniform("uModel");
-  shadowViewProjection_ = shadowProgram_.Uniform("uLightViewProjection");
-  skyInverse_ = skyProgram_.Uniform("uInverseViewProjection");
-  skyCamera_ = skyProgram_.Uniform("uCameraPosition");
-  skyHorizon_ = skyProgram_.Uniform("uHorizon");
-  skyZenith_ = skyProgram_.Uniform("uZenith");
-  effect_ = {effectProgram_.Uniform("uViewProjection"), effectProgram_.Uniform("uCameraPosition"),
-             effectProgram_.Uniform("uFogColor"), effectProgram_.Uniform("uFog"),
-             effectProgram_.Uniform("uLines")};
+  meshProgram_.Define(gl_, "mesh", shaders::kMeshVertex, shaders::kMeshFragment,
+                      [this](GlProgram& m) {
+                        mesh_ = {m.Uniform("uModel"),
+                                 m.Uniform("uNormalMatrix"),
+                                 m.Uniform("uViewProjection"),
+                                 m.Uniform("uLightViewProjection"),
+                                 m.Uniform("uShadowNormalOffset"),
+                                 m.Uniform("uColor"),
+                                 m.Uniform("uEmissive"),
+                                 m.Uniform("uFlat"),
+                                 m.Uniform("uLit"),
+                                 m.Uniform("uDoubleSided"),
+                                 m.Uniform("uReceiveShadows"),
+                                 m.Uniform("uCameraPosition"),
+                                 m.Uniform("uToSun"),
+                                 m.Uniform("uSunColor"),
+                                 m.Uniform("uAmbientSky"),
+                                 m.Uniform("uAmbientGround"),
+                                 m.Uniform("uShadows"),
+                                 m.Uniform("uShadowStrength"),
+                                 m.Uniform("uShadowTexel"),
+                                 m.Uniform("uShadowMap"),
+                                 m.Uniform("uFogColor"),
+                                 m.Uniform("uFog")};
+                      });
+  shadowProgram_.Define(gl_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment,
+                        [this](GlProgram& p) {
+                          shadowModel_ = p.Uniform("uModel");
+                          shadowViewProjection_ = p.Uniform("uLightViewProjection");
+                        });
+  effectProgram_.Define(
+      gl_, "effect", shaders::kEffectVertex, shaders::kEffectFragment, [this](GlProgram& p) {
+        effect_ = {p.Uniform("uViewProjection"), p.Uniform("uCameraPosition"),
+                   p.Uniform("uFogColor"), p.Uniform("uFog"), p.Uniform("uLines")};
+      });
+  deferred_.Defer(meshProgram_);
+  deferred_.Defer(shadowProgram_);
+  deferred_.Defer(effectProgram_);
 
   gl_.GenTextures(1, &shadowTexture_);
   gl_.BindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -164,8 +162,7 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   if (Status s = painter_->Initialise(); !s)
     return s;
   scaled_ = std::make_unique<GlScaledTarget>(gl_);
-  if (Status s = scaled_->Initialise(); !s)
-    return s;
+  scaled_->Initialise();
   painter_->SetCanvasSize(glm::vec2(drawableSize_()));
   return Status::Ok();
 }
@@ -252,12 +249,14 @@ glm::ivec2 GlRenderer::BeginScene(glm::ivec2 drawable) {
 
 void GlRenderer::DrawFrame(const RenderFrame& frame) {
   ++frameNumber_;
+  if (frameNumber_ > 1)
+    deferred_.BuildNext();
   const glm::ivec2 drawable = frame.drawableSize;
   painter_->SetCanvasSize(glm::vec2(drawable));
   const CameraView& view = frame.camera;
   viewProjection_ = ProjectionMatrix(view) * ViewMatrix(view);
 
-  shadowsThisFrame_ = frame.sun.present && frame.sun.shadows;
+  shadowsThisFrame_ = frame.sun.present && frame.sun.shadows && shadowProgram_.Ready();
   if (shadowsThisFrame_)
     DrawShadowMap(frame);
 
@@ -388,7 +387,7 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
 }
 
 void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws) {
-  if (draws.empty())
+  if (draws.empty() || !meshProgram_.Ready())
     return;
   const RenderSettings& settings = frame.settings;
   meshProgram_.Use();
@@ -453,7 +452,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw
 
 void GlRenderer::DrawStrips(const RenderFrame& frame, const std::vector<EffectVertex>& vertices,
                             bool lines) {
-  if (vertices.empty())
+  if (vertices.empty() || !effectProgram_.Ready())
     return;
   effectProgram_.Use();
   const EffectUniforms& uniforms = effect_;

@@ -15,6 +15,7 @@
 #include "engine/core/result.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/gl_program_queue.h"
 #include "engine/render/renderer.h"
 
 namespace loftwing::engine {
@@ -46,6 +47,9 @@ class GlRenderer final : public Renderer {
   void PinRenderQuality(RenderQuality quality) { scale_.Pin(quality); }
   // Benchmarks: sum the time spent inside the driver from now on (see GlDriverClock).
   void InstrumentDriverTime();
+  // Shader programs not built yet: they are built one a frame from the second frame on, or at
+  // their first draw if that comes sooner.
+  int programsPending() const { return deferred_.pending(); }
 
   // Private to Create; public for make_unique.
   GlRenderer(DrawableSizeSource drawableSize, const Resources& resources);
@@ -88,6 +92,7 @@ class GlRenderer final : public Renderer {
   GlProgram shadowProgram_;
   GlProgram skyProgram_;
   GlProgram effectProgram_;
+  GlProgramQueue deferred_;
   MeshUniforms mesh_{};
   GLint shadowModel_ = -1;
   GLint shadowViewProjection_ = -1;

@@ -22,15 +22,10 @@ GlScaledTarget::~GlScaledTarget() {
     gl_.DeleteVertexArrays(1, &vao_);
 }
 
-Status GlScaledTarget::Initialise() {
-  if (Status s =
-          program_.Build(gl_, "composite", shaders::kCompositeVertex, shaders::kCompositeFragment);
-      !s) {
-    return s;
-  }
-  scene_ = program_.Uniform("uScene");
+void GlScaledTarget::Initialise() {
+  program_.Define(gl_, "composite", shaders::kCompositeVertex, shaders::kCompositeFragment,
+                  [this](GlProgram& p) { scene_ = p.Uniform("uScene"); });
   gl_.GenVertexArrays(1, &vao_);
-  return Status::Ok();
 }
 
 void GlScaledTarget::Release() {
@@ -49,6 +44,8 @@ Status GlScaledTarget::Bind(glm::ivec2 size) {
     return Status::Ok();
   }
   Release();
+  if (!program_.Ready())
+    return Status::Fail("its composite program did not build");
   gl_.GenTextures(1, &color_);
   gl_.BindTexture(GL_TEXTURE_2D, color_);
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

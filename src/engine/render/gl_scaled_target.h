@@ -18,8 +18,10 @@ class GlScaledTarget {
   GlScaledTarget(const GlScaledTarget&) = delete;
   GlScaledTarget& operator=(const GlScaledTarget&) = delete;
 
-  Status Initialise();
-  // Binds the target at `size`; fails with the reason when the driver refuses a target that size.
+  // Its program is built at the first Bind: a device that holds full size never needs it.
+  void Initialise();
+  // Binds the target at `size`; fails with the reason when the driver refuses a target that size
+  // or the program to draw it.
   Status Bind(glm::ivec2 size);
   // Draws the target over the window's framebuffer of `drawable` pixels.
   void Composite(glm::ivec2 drawable);

@@ -47,7 +47,6 @@ constexpr float kGliderRestHeight = 0.75f;
 constexpr float kLaunchPitch = 12.0f;
 // Where things stand from the back edge of the launch field, metres along the course.
 constexpr float kSlingFromBack = 0.8f;
-constexpr float kDragLimitFromBack = 2.0f;
 constexpr float kGliderFromBack = 6.0f;
 // How far forward of where it waits the glider may be pushed.
 constexpr float kDragAhead = 1.0f;
@@ -103,7 +102,8 @@ FlightArea& AddFlightArea(GameObject& flight, const Layout& layout) {
   const float halfWidth = std::min(kDragHalfWidth, course.launchWidth * 0.5f - 0.5f);
   area.dragMinX = -halfWidth;
   area.dragMaxX = halfWidth;
-  area.dragMinZ = layout.back + kDragLimitFromBack;
+  // The full pull is at the field's back edge, where the pad ends on screen.
+  area.dragMinZ = layout.back;
   area.dragMaxZ = layout.gliderZ + kDragAhead;
   float lowest = 0.0f;
   for (const auto& [z, height] : course.terrain)

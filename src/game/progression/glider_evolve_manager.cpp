@@ -103,14 +103,20 @@ const LevelGliderData* GliderEvolveManager::GetCurrentLevelData() {
   return levelState != nullptr ? FindLevel(levelState->levelIndex + 1) : nullptr;
 }
 
+std::int64_t GliderEvolveManager::FullyUpgradedLocalLevel(const LevelGliderData& level) {
+  if (level.parts.empty())
+    return 0;
+  const std::vector<GliderPartItemSO>& first = level.parts.front().upgrades;
+  const std::int64_t upgrades =
+      first.empty() ? kUpgradesPerStage : static_cast<std::int64_t>(first.size());
+  return static_cast<std::int64_t>(level.parts.size()) * upgrades;
+}
+
 bool GliderEvolveManager::IsGliderFullyUpgraded(int levelIndex, int localLevel) const {
   const LevelGliderData* level = FindLevel(levelIndex);
   if (level == nullptr || level->parts.empty())
     return false;
-  const std::vector<GliderPartItemSO>& first = level->parts.front().upgrades;
-  const std::int64_t upgrades =
-      first.empty() ? kUpgradesPerStage : static_cast<std::int64_t>(first.size());
-  return localLevel >= static_cast<std::int64_t>(level->parts.size()) * upgrades;
+  return localLevel >= FullyUpgradedLocalLevel(*level);
 }
 
 bool GliderEvolveManager::LevelUsesSeparateWings(int levelIndex) const {

@@ -34,6 +34,9 @@ class GliderEvolveManager : public SingletonComponent<GliderEvolveManager> {
   const LevelGliderData* GetCurrentLevelData();
   // The current step's launch force; empty until a lookup found one.
   bool IsGliderFullyUpgraded(int levelIndex, int localLevel) const;
+  // The glider powerup's localLevel at which the level's glider is fully upgraded: its stages
+  // times the first stage's steps (five when it lists none); 0 for a level without stages.
+  static std::int64_t FullyUpgradedLocalLevel(const LevelGliderData& level);
   bool LevelUsesSeparateWings(int levelIndex) const;
 
   std::vector<LevelGliderData> levelGliderDatas;

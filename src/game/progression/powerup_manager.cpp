@@ -118,6 +118,26 @@ double PowerupManager::CurrentIncomeMultiplier(PowerupManager* powerups) {
   return GetIncomeMultiplier(*income, std::int64_t{levels->currLevelIndex} + 1);
 }
 
+float PowerupManager::LaunchMultiplier(int completedStages) {
+  return std::pow(kSlingStageBonus, static_cast<float>(completedStages));
+}
+
+float PowerupManager::LaunchHeightGain(const PowerupModel& height) {
+  return kHeightPerLevel * static_cast<float>(std::clamp(height.level - 1, 0, kHeightLevels));
+}
+
+float PowerupManager::CurrentLaunchHeightGain() {
+  PowerupManager* powerups = Exists() ? Instance() : nullptr;
+  if (powerups == nullptr)
+    return 0.0f;
+  // Scenes without a Height model fly without it; GetModel would warn about each of them.
+  for (const PowerupModel& model : powerups->GetModels()) {
+    if (model.type == PowerupType::Height)
+      return LaunchHeightGain(model);
+  }
+  return 0.0f;
+}
+
 void PowerupManager::UpdatePowerupModelsForLevel(int currLevelIndex) {
   LevelManager* levels = LevelManager::Instance();
   for (PowerupModel& model : models) {
@@ -128,6 +148,11 @@ void PowerupManager::UpdatePowerupModelsForLevel(int currLevelIndex) {
 }
 
 void PowerupManager::CheckAndSetDisableForLevel(PowerupModel& model, int currLevelIndex) {
+  if (model.type == PowerupType::Height) {
+    // A purchase past the top height would take coins for nothing.
+    model.disabledForLevel = model.level > kHeightLevels;
+    return;
+  }
   if (model.type != PowerupType::Glider) {
     model.disabledForLevel = false;
     return;

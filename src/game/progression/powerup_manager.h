@@ -47,9 +47,23 @@ class PowerupManager : public SingletonComponent<PowerupManager>, public ISaveab
   // income model or a level manager.
   static double CurrentIncomeMultiplier(PowerupManager* powerups);
 
+  // Each completed stage of the launch upgrade adds this share to the launch speed, compounded.
+  static constexpr float kSlingStageBonus = 1.03f;
+  // The launch speed's factor after `completedStages` stages of the launch upgrade.
+  static float LaunchMultiplier(int completedStages);
+  // Each Height purchase lifts the glider's launch point by this much, metres, up to
+  // kHeightLevels purchases: higher, the glider would leave the start view (docs/content.md).
+  static constexpr float kHeightPerLevel = 0.2f;
+  static constexpr int kHeightLevels = 10;
+  // Metres above its pad the glider waits and leaves from with the Height bought so far.
+  static float LaunchHeightGain(const PowerupModel& height);
+  // The Height bought so far, in metres; 0 without the manager or a Height model.
+  static float CurrentLaunchHeightGain();
+
   // New prices for every model from the level manager's levels completed, and the glider's
   // disabled check for the 1-based level `currLevelIndex` of the level list.
   void UpdatePowerupModelsForLevel(int currLevelIndex);
+  // The glider is disabled once fully upgraded for the level, Height once it lifts no further.
   void CheckAndSetDisableForLevel(PowerupModel& model, int currLevelIndex);
   // A new game level: SlingShot and Glider count from 1 again; Income and Height keep theirs.
   void ResetPowerupValuesForNewLevel();

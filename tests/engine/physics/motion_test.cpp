@@ -221,6 +221,28 @@ TEST_F(PhysicsTest, ARestingBodySleepsReadsStillAndWakesWhenPushedOrUnsupported)
   EXPECT_LT(other.velocity().y, -1.0f);
 }
 
+// Bullet leaves the bounds of what does not move by itself alone: a still collider a script moves
+// and a body that has come to rest are met where they are now, not where their bounds were taken.
+TEST_F(PhysicsTest, AMovedStillColliderAndABodyAtRestAreMetWhereTheyNowAre) {
+  Ground();
+  engine::GameObject& ledge = StaticBox("ledge", {0.0f, 2.0f, 0.0f}, {2.0f, 1.0f, 2.0f});
+  Rigidbody& resting = Body("resting", {0.0f, 0.5f, 20.0f});
+  Steps(200);
+  ASSERT_TRUE(resting.IsSleeping());
+  ledge.transform().SetPosition({10.0f, 2.0f, 0.0f});
+  Steps(1);
+  auto hit = world().Raycast({10.0f, 10.0f, 0.0f}, {0, -1, 0});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->gameObject.get(), &ledge);
+  Rigidbody& onLedge = Body("on ledge", {10.0f, 4.0f, 0.0f});
+  Rigidbody& whereItWas = Body("where it was", {0.0f, 4.0f, 0.0f});
+  Rigidbody& onTop = Body("on top", {0.0f, 3.0f, 20.0f});
+  Steps(150);
+  EXPECT_NEAR(onLedge.transform().position().y, 3.0f, 0.05f);
+  EXPECT_NEAR(whereItWas.transform().position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(onTop.transform().position().y, 1.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, AnExplosionPushesAwayWithLinearFalloff) {
   struct Case {
     glm::vec3 at;

@@ -61,6 +61,8 @@ class GlRenderTest : public testing::HeadlessTest, public ::testing::WithParamIn
         runtime().resources());
     ASSERT_TRUE(renderer) << renderer.error();
     renderer_ = renderer.value().get();
+    // Render tests compare pixels: the frame time of a busy machine must not shrink the view.
+    renderer_->PinRenderQuality(RenderQuality::High);
     sdl->AttachInput(runtime().AddSystem<Input>());
     render_ = &runtime().AddSystem<RenderSystem>(runtime(), std::move(renderer).value());
   }
@@ -76,8 +78,8 @@ class GlRenderTest : public testing::HeadlessTest, public ::testing::WithParamIn
     return {rgba[i], rgba[i + 1], rgba[i + 2]};
   }
 
-  // The sky, with a red box left of the middle of the view (left in the left-handed world is -x).
-  void SkyAndBox() {
+  // A camera looking along +z at an unlit red box left of the middle, without fog.
+  void AddCameraAndRedBox() {
     GameObject& eye = runtime().CreateObject("Main Camera");
     eye.setTag(Camera::kMainCameraTag);
     eye.AddComponent<Camera>().fieldOfView = 60.0f;
@@ -85,28 +87,34 @@ class GlRenderTest : public testing::HeadlessTest, public ::testing::WithParamIn
     red.color = HexColor(0xFF0000);
     red.lit = false;
     render_->settings().fog = false;
+    // Left of the view in the left-handed world is -x.
     GameObject& box = runtime().CreateObject("box");
     box.transform().SetPosition({-1.2f, 0.0f, 8.0f});
     box.AddComponent<MeshRenderer>(MakeBox(glm::vec3(2.0f)), red);
   }
 
-  // Two frames with `paint` painted over each in 2D; the pixels of the second.
-  std::vector<std::uint8_t> DrawTwoFrames(const std::function<void(Painter2D&)>& paint,
-                                          glm::ivec2& size) {
-    for (int frame = 0; frame < 2; ++frame) {
-      backend_->PollEvents(runtime());
-      paint(render_->painter());
-      runtime().Frame(1.0f / 60.0f);
-      if (frame == 0)
-        backend_->Present();
-    }
+  // One frame as the app loop runs it, read back before its swap.
+  std::vector<std::uint8_t> DrawFrame(glm::ivec2& size) {
+    backend_->PollEvents(runtime());
+    runtime().Frame(1.0f / 60.0f);
     std::vector<std::uint8_t> rgba;
     EXPECT_TRUE(renderer_->ReadPixels(rgba, size));
     backend_->Present();
     return rgba;
   }
 
-  // The sky's gradient from the horizon up, and the box left of the middle.
+  // Two frames with `paint` painted over each in 2D; the pixels of the second.
+  std::vector<std::uint8_t> DrawTwoFrames(const std::function<void(Painter2D&)>& paint,
+                                          glm::ivec2& size) {
+    backend_->PollEvents(runtime());
+    paint(render_->painter());
+    runtime().Frame(1.0f / 60.0f);
+    backend_->Present();
+    paint(render_->painter());
+    return DrawFrame(size);
+  }
+
+  // The sky's gradient from the horizon up, and the red box left of the middle.
   void ExpectSkyAndBox(const std::vector<std::uint8_t>& rgba, glm::ivec2 size) {
     const Pixel top = At(rgba, size, size.x / 2, size.y - 2);
     EXPECT_GT(top.b, top.r + 60);  // the zenith's deep blue
@@ -126,7 +134,7 @@ class GlRenderTest : public testing::HeadlessTest, public ::testing::WithParamIn
 };
 
 TEST_P(GlRenderTest, FrameShowsSkyMeshAndPaintWhereTheyBelong) {
-  SkyAndBox();
+  AddCameraAndRedBox();
   glm::ivec2 size(0);
   const std::vector<std::uint8_t> rgba = DrawTwoFrames(
       [](Painter2D& painter) {
@@ -142,7 +150,7 @@ TEST_P(GlRenderTest, FrameShowsSkyMeshAndPaintWhereTheyBelong) {
 
 TEST_P(GlRenderTest, AHalfSizeSceneFillsTheWindowUnderFullSizePaint) {
   renderer_->PinRenderQuality(RenderQuality::Low);
-  SkyAndBox();
+  AddCameraAndRedBox();
   // A column one pixel wide, on an odd pixel: a half-size drawing could not place it alone.
   const int column = 61;
   glm::ivec2 size(0);
@@ -197,6 +205,50 @@ TEST_P(GlRenderTest, ALineIsDrawnAcrossTheViewAtItsWidth) {
   const Pixel above = At(rgba, size, size.x / 2, size.y / 2 + size.y / 10);
   EXPECT_LT(above.r, 200);
   EXPECT_GT(above.b, 150);
+}
+
+// The first frame waits only for the sky and the painter; the mesh, shadow and effect programs
+// follow one a frame, and a mesh shown once they are in draws with the uniforms they looked up.
+TEST_P(GlRenderTest, ProgramsTheFirstFrameDoesNotDrawAreBuiltOneAFrameAfterIt) {
+  EXPECT_EQ(renderer_->programsPending(), 3);
+  glm::ivec2 size(0);
+  for (const int pending : {3, 2, 1, 0}) {
+    DrawFrame(size);
+    EXPECT_EQ(renderer_->programsPending(), pending);
+  }
+  AddCameraAndRedBox();
+  const std::vector<std::uint8_t> rgba = DrawFrame(size);
+  const Pixel left = At(rgba, size, size.x / 4, size.y / 2);
+  EXPECT_GT(left.r, 200);
+  EXPECT_LT(left.g, 40);
+}
+
+// A mesh and a line on the very first frame: their programs are built for those draws, which
+// show, and the queue then skips them.
+TEST_P(GlRenderTest, AProgramDrawnBeforeItsTurnIsBuiltForThatDraw) {
+  AddCameraAndRedBox();
+  GameObject& object = runtime().CreateObject("line");
+  object.transform().SetPosition({0.0f, 3.0f, 8.0f});
+  auto& line = object.AddComponent<LineRenderer>();
+  line.startWidth = line.endWidth = 0.5f;
+  line.startColor = line.endColor = HexColor(0x00FF00);
+  const std::vector<glm::vec3> points = {{-20, 0, 0}, {20, 0, 0}};
+  line.SetPositions(points);
+
+  glm::ivec2 size(0);
+  const std::vector<std::uint8_t> rgba = DrawFrame(size);
+  EXPECT_EQ(renderer_->programsPending(), 1);  // the shadow's, no sun casting here
+  const Pixel box = At(rgba, size, size.x / 4, size.y / 2);
+  EXPECT_GT(box.r, 200);
+  EXPECT_LT(box.g, 40);
+  bool lineShows = false;
+  for (int y = size.y / 2; y < size.y; ++y) {
+    const Pixel p = At(rgba, size, size.x / 2, y);
+    lineShows = lineShows || (p.g > 200 && p.r < 60 && p.b < 60);
+  }
+  EXPECT_TRUE(lineShows);
+  DrawFrame(size);
+  EXPECT_EQ(renderer_->programsPending(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest, ::testing::Values(false, true),

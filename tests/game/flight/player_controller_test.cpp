@@ -9,16 +9,22 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
 #include "engine/physics/rigidbody.h"
 #include "flight_scene.h"
+#include "game/flight/flight_area.h"
 #include "game/flight/flight_balance_manager.h"
 #include "game/flight/glider/glider_controller.h"
 #include "game/flight/glider/glider_flying_system.h"
 #include "game/flight/input/input_manager.h"
 #include "game/flight/input/sling_shot_controller.h"
+#include "game/flow/level_manager.h"
 #include "game/flow/level_screen.h"
+#include "game/flow/level_screen_template.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/game_constants.h"
+#include "game/progression/powerup_manager.h"
+#include "game/world/course/course_desc.h"
 
 namespace loftwing::testing {
 namespace {
@@ -69,6 +75,65 @@ TEST_F(PlayerControllerTest, TheLaunchSpeedFollowsThePullTheStagesAndTheCap) {
   PressOnGlider();
   EXPECT_FLOAT_EQ(speedAt(player().minZ - 1.0f), 0.0f);
   LiftFinger();
+}
+
+TEST_F(PlayerControllerTest, LongerPullsLaunchFasterUpToTheFieldsBackEdgeThenTheSame) {
+  StartLevel();
+  auto course = game::ParseCourse(levels->GetLevelScreen()->parameters, "course");
+  ASSERT_TRUE(course) << course.error();
+  const float fieldBack = course.value().launchCenterZ - course.value().launchLength * 0.5f;
+  const glm::vec2 window = input().screenSize();
+  const glm::vec3 at = gliderPosition();
+  // Fractions of the screen's height from the top, as a finger lets go there.
+  const float edge = 1.0f - ScreenOf({at.x, at.y, fieldBack}).y / window.y;
+  ASSERT_GT(edge, 0.88f);
+  ASSERT_LT(edge, 0.99f);
+  float previous = 0.0f;
+  for (const float release : {0.65f, 0.75f, 0.8f, 0.88f, 0.99f}) {
+    StartLevel();
+    EnterLaunchMode();
+    const glm::vec2 from = ScreenOf(glider().GetBodyPart()->transform().position());
+    RunFrames(engine::ScriptDrag(input(), from, {from.x, (1.0f - release) * window.y}, 12));
+    ASSERT_TRUE(flight().Launched()) << release;
+    const float speed = glm::length(launchVelocity());
+    if (release < edge) {
+      EXPECT_GT(speed, previous + 1.0f) << release;
+      EXPECT_LT(speed, 30.0f) << release;
+    } else {
+      // Level 1's full pull.
+      EXPECT_NEAR(speed, 30.0f, 1e-3f) << release;
+    }
+    previous = speed;
+  }
+}
+
+TEST_F(PlayerControllerTest, EachHeightBoughtLiftsTheLaunchPointUpToTheTop) {
+  StartLevel();
+  game::PowerupModel& height = *powerups->GetModel(game::PowerupType::Height);
+  const auto rest = [this] {
+    return screen->gameObject().GetComponentInChildren<game::FlightArea>()->gliderSpawnPosition.y;
+  };
+  // The Height level and the metres above its pad the glider then waits and leaves from.
+  const std::pair<int, float> cases[] = {{1, 0.0f}, {4, 0.6f}, {11, 2.0f}, {40, 2.0f}};
+  for (const auto& [level, lift] : cases) {
+    height.level = level;
+    StartLevel();
+    EXPECT_NEAR(gliderPosition().y, rest() + lift, 1e-4f) << level;
+    PullBackAndRelease();
+    ASSERT_TRUE(flight().Launched()) << level;
+    EXPECT_NEAR(gliderPosition().y, rest() + lift, 1e-4f) << level;
+    EXPECT_NEAR(glm::length(launchVelocity()), 30.0f, 1e-3f) << level;
+  }
+
+  // Bought in the edit phase, the waiting glider rises at once; at the top, no more is sold.
+  height.level = 10;
+  StartLevel();
+  powerups->PurchaseStep(height);
+  EXPECT_NEAR(gliderPosition().y, rest() + 2.0f, 1e-4f);
+  EXPECT_TRUE(height.disabledForLevel);
+  height.level = 10;
+  powerups->UpdatePowerupModelsForLevel(1);
+  EXPECT_FALSE(height.disabledForLevel);
 }
 
 TEST_F(PlayerControllerTest, DraggingBackAndLettingGoLaunchesAlongTheNose) {

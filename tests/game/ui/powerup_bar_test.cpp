@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -154,6 +156,44 @@ TEST_F(PowerupBarTest, TheCardShowsLevelStagesAndTheIncomeMultiplier) {
   for (const auto& box : income.stageBoxes)
     lit += box->color == income.defaultStageColor ? 0 : 1;
   EXPECT_EQ(lit, 3);
+}
+
+TEST_F(PowerupBarTest, EachCardSaysWhatItsNextPurchaseBrings) {
+  Launch(1'000'000'000);
+  struct Case {
+    PowerupType type;
+    int purchases;  // made on the card so far, on level 1
+    const char* next;
+  };
+  const Case cases[] = {
+      {PowerupType::SlingShot, 0, "5 more: +3 % launch"},
+      {PowerupType::SlingShot, 3, "2 more: +3 % launch"},
+      {PowerupType::SlingShot, 4, "1 more: +3 % launch"},
+      {PowerupType::SlingShot, 5, "5 more: +3 % launch"},
+      // Level 1's glider: the body, then the wings, then the tail over three stages of five.
+      {PowerupType::Glider, 0, "5 more: wings"},
+      {PowerupType::Glider, 5, "5 more: tail"},
+      {PowerupType::Glider, 10, "4 more: top glider"},
+      {PowerupType::Glider, 14, "Fully upgraded"},
+      // The multiplier goes 1.0, 1.1, 1.2 ... 1.4, then 2.0, 2.2.
+      {PowerupType::Income, 0, "+10 % coins"},
+      {PowerupType::Income, 1, "+9 % coins"},
+      {PowerupType::Income, 4, "+43 % coins"},
+      {PowerupType::Income, 5, "+10 % coins"},
+      {PowerupType::Height, 0, "+0.2 m height"},
+      {PowerupType::Height, 9, "+0.2 m height"},
+      {PowerupType::Height, 10, "Top height"},
+  };
+  std::map<PowerupType, int> made;
+  for (const Case& c : cases) {
+    for (; made[c.type] < c.purchases; ++made[c.type])
+      Press(c.type);
+    const game::PowerupBtn& card = Card(c.type);
+    ASSERT_EQ(card.Model()->CountingLevel(), c.purchases + 1) << game::Name(c.type);
+    EXPECT_EQ(card.nextText->text, c.next) << game::Name(c.type) << " after " << c.purchases;
+  }
+  // At the top the Height card sells no more.
+  EXPECT_EQ(State(PowerupType::Height), states::PowerupDisabledForLevelState::kName);
 }
 
 TEST_F(PowerupBarTest, TheBarRisesAtTheStartAndForEditingAndLogsItsCards) {

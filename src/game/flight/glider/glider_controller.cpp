@@ -252,7 +252,17 @@ void GliderController::InitLevelProgress() {
 
 void GliderController::FitForLevel() {
   InitGliderPowerup();
+  RaiseToLaunchHeight();
   InitLevelProgress();
+}
+
+void GliderController::RaiseToLaunchHeight() {
+  const FlightArea* area = flightArea_.get();
+  if (area == nullptr || !CanTakeOff())
+    return;
+  glm::vec3 at = transform().position();
+  at.y = area->gliderSpawnPosition.y + PowerupManager::CurrentLaunchHeightGain();
+  transform().SetPosition(at);
 }
 
 void GliderController::OnLevelStarted(const EventParam&) {
@@ -261,6 +271,8 @@ void GliderController::OnLevelStarted(const EventParam&) {
 
 void GliderController::OnPowerupSet(const EventParam& param) {
   const auto* model = dynamic_cast<const PowerupModel*>(param.model);
+  if (model != nullptr && model->type == PowerupType::Height)
+    RaiseToLaunchHeight();
   if (model == nullptr || model->type != PowerupType::Glider)
     return;
   // A purchase reaches the glider only while it waits on the launch field: values bought in the

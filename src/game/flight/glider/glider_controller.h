@@ -115,6 +115,8 @@ class GliderController : public engine::Component {
   void OnCharacterCollided(const EventParam& param);
   void InitGliderPowerup();
   void InitLevelProgress();
+  // While the glider waits, it stands as high above its pad as the Height bought lifts it.
+  void RaiseToLaunchHeight();
   void KeyboardTestControls();
   void SpinPropellers();
   void CrashOnGround();

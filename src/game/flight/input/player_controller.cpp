@@ -149,8 +149,8 @@ float PlayerController::CalculateLaunchForce(const glm::vec3& releasePos) {
   const float pulled = dragStartPos_.z - releasePos.z;
   // A glider picked at the back limit has no room to be pulled.
   const float pull = range > 0.0f ? std::clamp(pulled / range, 0.0f, 1.0f) : 0.0f;
-  const float speed = item->launchForce *
-                      std::pow(kSlingStageBonus, static_cast<float>(sling->addedPartCount)) * pull;
+  const float speed =
+      item->launchForce * PowerupManager::LaunchMultiplier(sling->addedPartCount) * pull;
   return std::min(speed, data->maxSpeed);
 }
 

@@ -39,8 +39,6 @@ class PlayerController : public engine::Component {
   static constexpr float kMinLaunchSpeed = 0.1f;
   // The launch speed when the level's tables cannot say.
   static constexpr float kFallbackLaunchSpeed = 50.0f;
-  // Each completed stage of the sling upgrade adds this share to the launch speed, compounded.
-  static constexpr float kSlingStageBonus = 1.03f;
 
   engine::Ref<engine::VirtualCamera> vcamStart;
   engine::Ref<engine::VirtualCamera> vcamLaunch;

@@ -13,7 +13,9 @@
 #include "game/flow/level_manager.h"
 #include "game/framework/events/game_constants.h"
 #include "game/progression/coins/coin_manager.h"
+#include "game/progression/glider_evolve_manager.h"
 #include "game/progression/powerup_manager.h"
+#include "game/progression/powerup_ui/powerup_effect_text.h"
 #include "game/progression/powerup_ui/powerup_upgrade_button.h"
 #include "game/services/ads/ads_manager.h"
 
@@ -147,6 +149,12 @@ void PowerupBtn::UpdateUI() {
     }
   }
   UpdateStageBoxes(*model);
+  if (engine::Text* next = nextText.get()) {
+    GliderEvolveManager* gliders =
+        GliderEvolveManager::Exists() ? GliderEvolveManager::Instance() : nullptr;
+    next->text =
+        NextPurchaseText(*model, gliders != nullptr ? gliders->GetCurrentLevelData() : nullptr);
+  }
   if (engine::Text* info = infoTxt.get()) {
     const bool income = model->type == PowerupType::Income;
     info->gameObject().SetActive(income);

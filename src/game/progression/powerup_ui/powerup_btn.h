@@ -1,6 +1,7 @@
 #pragma once
-// One powerup's card on the powerup bar: its name, level, stage boxes, price and (for income) the
-// current multiplier, and the purchase state that decides whether and how it can be bought.
+// One powerup's card on the powerup bar: its name, level, stage boxes, price, what its next
+// purchase brings and (for income) the current multiplier, and the purchase state that decides
+// whether and how it can be bought.
 
 #include <array>
 #include <glm/vec3.hpp>
@@ -59,6 +60,8 @@ class PowerupBtn : public engine::Component {
   engine::Ref<engine::Text> levelText;
   engine::Ref<engine::Text> priceText;
   engine::Ref<engine::Text> infoTxt;
+  // What the next purchase brings.
+  engine::Ref<engine::Text> nextText;
   engine::Ref<engine::Image> headerBg;
   engine::Ref<engine::Image> icon;
   std::vector<engine::Ref<engine::Image>> stageBoxes;

@@ -84,18 +84,20 @@ engine::GameObject& BuildCard(const engine::TemplateContext& context) {
   button.nameText =
       &Label(*header.rectTransform(), "name", "", {0.0f, 2.0f}, {kCardSize.x - 24.0f, 60.0f},
              fonts::kTitle, 36.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
-  button.iconGlyph = &Label(card, "icon", "", {-58.0f, 32.0f}, {100.0f, 90.0f}, fonts::kIcons,
-                            62.0f, palette::kSecondary, TextAnchor::MiddleCenter);
-  Label(card, "lv", "LV", {52.0f, 66.0f}, {110.0f, 30.0f}, fonts::kBodyBold, 26.0f,
+  button.iconGlyph = &Label(card, "icon", "", {-58.0f, 44.0f}, {100.0f, 70.0f}, fonts::kIcons,
+                            54.0f, palette::kSecondary, TextAnchor::MiddleCenter);
+  Label(card, "lv", "LV", {52.0f, 69.0f}, {110.0f, 22.0f}, fonts::kBodyBold, 22.0f,
         palette::kDisabledEdge, TextAnchor::MiddleCenter);
-  button.levelText = &Label(card, "level", "", {52.0f, 32.0f}, {120.0f, 50.0f}, fonts::kTitle,
-                            50.0f, palette::kTextDark, TextAnchor::MiddleCenter);
-  button.infoTxt = &Label(card, "info", "", {52.0f, -6.0f}, {120.0f, 34.0f}, fonts::kTitle, 30.0f,
+  button.levelText = &Label(card, "level", "", {52.0f, 42.0f}, {120.0f, 36.0f}, fonts::kTitle,
+                            40.0f, palette::kTextDark, TextAnchor::MiddleCenter);
+  button.infoTxt = &Label(card, "info", "", {52.0f, 14.0f}, {120.0f, 28.0f}, fonts::kTitle, 26.0f,
                           kIncomeText, TextAnchor::MiddleCenter);
+  button.nextText = &Label(card, "next", "", {0.0f, -14.0f}, {kCardSize.x - 14.0f, 30.0f},
+                           fonts::kBodyBold, 24.0f, palette::kTextDark, TextAnchor::MiddleCenter);
   for (int j = 0; j < kStageBoxes; ++j) {
     const float x = (static_cast<float>(j) - 2.0f) * 42.0f;
     button.stageBoxes.emplace_back(
-        Decor(card, "stage", {x, -36.0f}, {34.0f, 16.0f}, kUnlitStage, 8.0f));
+        Decor(card, "stage", {x, -40.0f}, {34.0f, 14.0f}, kUnlitStage, 7.0f));
   }
   button.defaultStageColor = kUnlitStage;
   button.themeColors = {palette::kSecondary, palette::kSuccess, palette::kPrimary};

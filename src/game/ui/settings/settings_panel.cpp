@@ -5,11 +5,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/framework/popups/popup_close_button.h"
 #include "game/framework/sound/button_sound.h"
 #include "game/services/consent/gdpr_changer.h"
 #include "game/ui/game_widgets.h"
 #include "game/ui/screens/popup_card.h"
 #include "game/ui/settings/settings_popup.h"
+#include "game/ui/settings/statistics_popup.h"
 #include "game/ui/widgets/toggle_switch.h"
 
 namespace loftwing::game {
@@ -27,8 +29,14 @@ constexpr const char* kTextHeight = "\xEF\x80\xB4";
 constexpr const char* kShield = "\xEF\x84\xB2";
 constexpr const char* kMinus = "\xEF\x81\xA8";
 constexpr const char* kEye = "\xEF\x81\xAE";
+constexpr const char* kBarChart = "\xEF\x82\x80";
+constexpr const char* kChevronRight = "\xEF\x81\x94";
+constexpr const char* kRoad = "\xEF\x80\x98";
+constexpr const char* kDatabase = "\xEF\x87\x80";
+constexpr const char* kArrowUp = "\xEF\x81\xA2";
 
-constexpr glm::vec2 kCard{940.0f, 1240.0f};
+constexpr glm::vec2 kCard{940.0f, 1360.0f};
+constexpr glm::vec2 kStatisticsCard{940.0f, 1400.0f};
 constexpr glm::vec2 kSwitch{150.0f, 78.0f};
 constexpr float kKnob = 62.0f;
 constexpr float kRowStep = 120.0f;
@@ -37,6 +45,10 @@ constexpr float kControlX = 280.0f;
 constexpr float kStepButton = 84.0f;
 constexpr engine::Color kRule = engine::HexColor(0xE3E8EE);
 constexpr const char* kClickSound = "button-click";
+// The statistics' numbers end at the card's right margin, a little lower than their captions:
+// the title font sits higher in its box than the body font.
+constexpr glm::vec2 kValueCenter{260.0f, -8.0f};
+constexpr glm::vec2 kValueSize{300.0f, 90.0f};
 
 // An icon and a caption at the left of a row; the row's control goes at kControlX.
 void RowCaption(engine::RectTransform& card, const char* icon, const char* caption, float y,
@@ -51,6 +63,17 @@ ToggleSwitch& SwitchRow(engine::RectTransform& card, const char* icon, const cha
                         engine::Color iconColor) {
   RowCaption(card, icon, caption, y, iconColor);
   return BuildSwitch(card, std::string(caption) + " switch", {kControlX, y});
+}
+
+engine::Text& ValueLabel(engine::RectTransform& card, const std::string& name, float y) {
+  return widgets::Label(card, name, "", {kValueCenter.x, y + kValueCenter.y}, kValueSize,
+                        fonts::kTitle, 44.0f, palette::kTextDark, TextAnchor::MiddleRight);
+}
+
+engine::Text& StatisticRow(engine::RectTransform& card, const char* icon, const char* caption,
+                           float y, engine::Color iconColor) {
+  RowCaption(card, icon, caption, y, iconColor);
+  return ValueLabel(card, std::string(caption) + " value", y);
 }
 
 engine::Button& StepButton(engine::RectTransform& card, const char* name, const char* icon, float x,
@@ -117,6 +140,9 @@ SettingsPopup& BuildSettingsPopup(engine::Transform& popupCanvas) {
                           {palette::kSecondary, palette::kSecondaryEdge}, 44.0f);
   quality.gameObject().AddComponent<ButtonSound>().soundId = kClickSound;
   popup.renderQualitySetting = &quality;
+  y -= kRowStep;
+  RowCaption(card, kBarChart, "Statistics", y, palette::kPrimary);
+  popup.buttonStatistics = &StepButton(card, "Statistics", kChevronRight, kControlX, y);
 
   // The caption's box ends short of the icon, so that larger text never runs over it.
   engine::Button& privacy =
@@ -128,6 +154,45 @@ SettingsPopup& BuildSettingsPopup(engine::Transform& popupCanvas) {
                  fonts::kIcons, 56.0f, palette::kWhite, TextAnchor::MiddleCenter, true);
   privacy.gameObject().AddComponent<GDPRChanger>();
   popup.buttonPrivacy = &privacy;
+  popup.buttonClose = &AddCloseButton(card);
+  return popup;
+}
+
+StatisticsPopup& BuildStatisticsPopup(engine::Transform& popupCanvas) {
+  PopupFrame frame = BuildPopupFrame(popupCanvas, "Statistics", kStatisticsCard, "STATISTICS",
+                                     {palette::kPrimary, palette::kPrimaryEdge});
+  engine::RectTransform& card = *frame.card;
+  auto& popup = AddPopup<StatisticsPopup>(frame);
+
+  float y = kStatisticsCard.y * 0.5f - 170.0f;
+  popup.flightsTxt = &StatisticRow(card, widgets::icons::kPlane, "Flights", y, palette::kSecondary);
+  y -= kRowStep;
+  popup.totalDistanceTxt = &StatisticRow(card, kRoad, "Total distance", y, palette::kSuccess);
+  y -= kRowStep;
+  popup.coinsEarnedTxt = &StatisticRow(card, kDatabase, "Coins earned", y, palette::kCoinOutline);
+  y -= kRowStep;
+  popup.upgradesBoughtTxt = &StatisticRow(card, kArrowUp, "Upgrades bought", y, palette::kPrimary);
+  y -= kRowStep * 0.5f;
+  widgets::Decor(card, "rule", {0.0f, y}, {kStatisticsCard.x - 120.0f, 4.0f}, kRule, 2.0f);
+  y -= kRowStep * 0.5f;
+
+  RowCaption(card, widgets::icons::kTrophy, "Best distance", y, palette::kCoin);
+  const float firstLevel = y - kRowStep * 0.8f;
+  popup.noFlightsTxt =
+      &widgets::Label(card, "No flights", "No flights yet", {0.0f, firstLevel}, {700.0f, 90.0f},
+                      fonts::kBody, 44.0f, palette::kDisabledEdge, TextAnchor::MiddleCenter);
+  for (StatisticsPopup::LevelRow& row : popup.levelRows) {
+    y -= kRowStep * 0.8f;
+    row.caption = &widgets::Label(card, "Level caption", "", {-100.0f, y}, {440.0f, 90.0f},
+                                  fonts::kBody, 44.0f, palette::kTextDark, TextAnchor::MiddleLeft);
+    row.distance = &ValueLabel(card, "Level distance", y);
+  }
+
+  engine::Button& back =
+      PopupButton(card, "Back", "BACK", {0.0f, -kStatisticsCard.y * 0.5f + 140.0f},
+                  {640.0f, 130.0f}, {palette::kPrimary, palette::kPrimaryEdge});
+  back.gameObject().AddComponent<PopupCloseButton>();
+  popup.buttonBack = &back;
   popup.buttonClose = &AddCloseButton(card);
   return popup;
 }

@@ -10,10 +10,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/layout_lines.h"
 #include "game/ui/screens/popup_card.h"
 #include "game/ui/settings/player_render_quality.h"
 #include "game/ui/settings/player_text_size.h"
+#include "game/ui/settings/statistics_popup.h"
 #include "game/ui/widgets/toggle_switch.h"
 
 namespace loftwing::game {
@@ -60,6 +62,12 @@ void SettingsPopup::Wire() {
       player_.StepRenderQuality();
       ApplyPlayer();
       ShowRenderQuality();
+    });
+  }
+  if (engine::Button* statistics = buttonStatistics.get()) {
+    statistics->onClick.AddListener([] {
+      if (PopupManager* popups = PopupManager::Instance())
+        popups->Show(StatisticsPopup::kPopupId);
     });
   }
 }
@@ -129,6 +137,7 @@ engine::Routine SettingsPopup::LogLayoutWhenShown() {
       {"invertPitchSetting", ObjectOf(invertPitchSetting)},
       {"largerTextSetting", ObjectOf(largerTextSetting)},
       {"renderQualitySetting", ObjectOf(renderQualitySetting)},
+      {"buttonStatistics", ObjectOf(buttonStatistics)},
       {"buttonPrivacy", ObjectOf(buttonPrivacy)},
       {"buttonClose", ObjectOf(buttonClose)},
   };

@@ -1,9 +1,8 @@
 #pragma once
 // The settings popup ("settings"): the sound switches kept by the sound manager, the player's
 // control sensitivity, pitch inversion, larger text and render quality kept in the preference
-// store, and the
-// privacy options of the consent form. Each show reads the stored values again, and once shown it
-// logs the layout line of every control.
+// store, the way to the statistics popup, and the privacy options of the consent form. Each show
+// reads the stored values again, and once shown it logs the layout line of every control.
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -29,6 +28,7 @@ class SettingsPopup : public Popup {
   engine::Ref<engine::Text> sensitivityTxt;
   // Shows the current render quality; a tap moves to the next one.
   engine::Ref<engine::Button> renderQualitySetting;
+  engine::Ref<engine::Button> buttonStatistics;
   engine::Ref<engine::Button> buttonPrivacy;
   engine::Ref<engine::Button> buttonClose;
 
