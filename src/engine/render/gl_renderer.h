@@ -76,9 +76,12 @@ class GlRenderer final : public Renderer {
   Status Initialise(GlProcLoader loader, bool es);
   const GpuMesh& Upload(const Mesh& mesh);
   void PurgeUnusedMeshes();
+  void SizeShadowMap(int size);
+  // Measures the frame just shown and gives this frame's render scale.
+  float NextScale();
   // The scene's size in pixels for this frame, with the offscreen target bound when it is smaller
   // than the drawable.
-  glm::ivec2 BeginScene(glm::ivec2 drawable);
+  glm::ivec2 BeginScene(glm::ivec2 drawable, float scale);
   void DrawShadowMap(const RenderFrame& frame);
   void DrawSky(const RenderFrame& frame);
   void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
@@ -114,6 +117,7 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<GlScaledTarget> scaled_;
   std::chrono::steady_clock::time_point lastFrame_{};
   float loggedScale_ = 1.0f;
+  int shadowMapSize_ = kShadowMapSize;
 };
 
 }  // namespace loftwing::engine
