@@ -133,6 +133,7 @@
       loftwingFrameDone: (milliseconds) => {
         window.loftwingTimes.frames += 1;
         if (window.loftwingTimes.frameCosts) window.loftwingTimes.frameCosts.push(milliseconds);
+        if (window.loftwingTimes.frameEnds) window.loftwingTimes.frameEnds.push(performance.now());
       },
       loftwingFirstFrame: () => {
         window.loftwingTimes.firstFrame = performance.now();
@@ -148,8 +149,8 @@
     document.body.appendChild(script);
   }
 
-  // Figures for tests and the benchmark: frames run, and each frame's cost while frameCosts is an
-  // array.
-  window.loftwingTimes = { frames: 0, frameCosts: null };
+  // Figures for tests and the benchmark: frames run, and each frame's cost and end time while
+  // frameCosts and frameEnds are arrays.
+  window.loftwingTimes = { frames: 0, frameCosts: null, frameEnds: null };
   start();
 })();

@@ -42,6 +42,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
                  "Play in this language, kept as the choice (else the stored one, else the "
                  "system's)")
       ->check(CLI::IsMember({"en", "es", "tr"}));
+  cli.add_option("--quality", out.quality,
+                 "Quality of the 3D view for this run: auto, high or low (else the player's "
+                 "choice; runs of set frames or --fixed-dt draw at high)")
+      ->check(CLI::IsMember({"auto", "high", "low"}));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -30,6 +30,8 @@ struct CommandLine {
   bool autoplayHandsOff = false;
   // The language to play in (en, es, tr), kept as the player's choice.
   std::optional<std::string> lang;
+  // The 3D view's quality for the whole run (auto, high, low), over the player's choice.
+  std::optional<std::string> quality;
 };
 
 // Parses argv; on --help or an error returns the exit code to leave with.

@@ -63,7 +63,14 @@ Backend SetUpPresentation(engine::Runtime& runtime, const CommandLine& options) 
       runtime.resources());
   if (!renderer)
     return Backend::Fail("The renderer could not start: " + renderer.error());
-  Renderer& drawing = *renderer.value();
+  GlRenderer& drawing = *renderer.value();
+  // Scripted runs give the same pixels on a busy machine as on an idle one.
+  RenderQuality pinned = RenderQuality::High;
+  if (options.quality && ParseRenderQuality(*options.quality, pinned)) {
+    drawing.PinRenderQuality(pinned);
+  } else if (window.fixedFrameTime) {
+    drawing.PinRenderQuality(RenderQuality::High);
+  }
   runtime.AddSystem<RenderSystem>(runtime, std::move(renderer).value());
   attachUi(runtime);
   runtime.AddSystem<Audio>(runtime, OpenAudioDevice());

@@ -17,9 +17,11 @@
 #include "game/framework/log/logger.h"
 #include "game/framework/main_thread/invoke_on_main_thread.h"
 #include "game/framework/save/save_manager.h"
+#include "game/framework/settings/player_settings.h"
 #include "game/framework/sound/sound_catalog.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/text/text_registry.h"
+#include "game/ui/settings/player_render_quality.h"
 #include "game/ui/settings/player_text_size.h"
 
 namespace loftwing::app {
@@ -60,7 +62,9 @@ void buildBootScene(engine::Scene& scene) {
       game::LoadSoundCatalog(scene.runtime());
   service(game::InvokeOnMainThread::kObjectName).AddComponent<game::InvokeOnMainThread>();
   service("TextRegistry").AddComponent<game::TextRegistry>();
-  game::ApplyPlayerTextSize(scene.runtime());
+  const game::PlayerSettings player = game::PlayerSettings::Load(scene.runtime().preferences());
+  game::ApplyPlayerTextSize(scene.runtime(), player);
+  game::ApplyPlayerRenderQuality(scene.runtime(), player);
   scene.CreateObject("FirstScene").AddComponent<FirstSceneLoader>(std::move(services));
 }
 

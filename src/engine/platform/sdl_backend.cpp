@@ -172,7 +172,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& o
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   // Smooth edges where the driver offers them; plain buffers otherwise.
-  for (const bool multisample : {true, false}) {
+  for (const bool multisample : {WantsMultisampling(), false}) {
     SetContextAttributes(gles, multisample);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.width, options.height, flags);

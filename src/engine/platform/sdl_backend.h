@@ -65,6 +65,7 @@ class SdlBackend final : public PlatformBackend {
   // The platform's own part (sdl_backend_desktop.cpp, sdl_backend_web.cpp): the kind of GL it
   // offers, the frame pace, and in the browser the page's events.
   static bool OffersDesktopGl();
+  static bool WantsMultisampling();
   void StartPlatform();
   void StopPlatform();
   void PaceFrame();

@@ -11,6 +11,10 @@ bool SdlBackend::OffersDesktopGl() {
   return true;
 }
 
+bool SdlBackend::WantsMultisampling() {
+  return true;
+}
+
 void SdlBackend::StartPlatform() {
   vsyncActive_ = options_.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options_.vsync)

@@ -30,6 +30,13 @@ bool SdlBackend::OffersDesktopGl() {
   return false;
 }
 
+// A multisampled WebGL canvas is resolved at the page's full device-pixel size every frame, even
+// while the 3D view draws at a fraction of it, and software WebGL spends most of a phone-sized
+// frame there. The UI smooths its own edges; at a phone's pixel density the 3D edges hardly show.
+bool SdlBackend::WantsMultisampling() {
+  return false;
+}
+
 void SdlBackend::StartPlatform() {
   // The page's animation frames pace the app: a frame runs when the browser is ready for one.
   vsyncActive_ = true;

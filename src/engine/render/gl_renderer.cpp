@@ -6,11 +6,14 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/data/number_format.h"
 #include "engine/render/gl_driver_clock.h"
 #include "engine/render/gl_painter.h"
+#include "engine/render/gl_scaled_target.h"
 #include "engine/render/gl_shaders.h"
 
 namespace loftwing::engine {
@@ -52,6 +55,7 @@ GlRenderer::~GlRenderer() {
   if (gl_.DeleteBuffers == nullptr)
     return;
   painter_.reset();
+  scaled_.reset();
   for (auto& [id, mesh] : meshes_) {
     gl_.DeleteVertexArrays(1, &mesh.vao);
     gl_.DeleteBuffers(1, &mesh.vertexBuffer);
@@ -117,9 +121,7 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   deferred_.Defer(effectProgram_);
 
   gl_.GenTextures(1, &shadowTexture_);
-  gl_.BindTexture(GL_TEXTURE_2D, shadowTexture_);
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  SizeShadowMap(kShadowMapSize);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -157,6 +159,8 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   painter_ = std::make_unique<GlPainter>(gl_, resources_);
   if (Status s = painter_->Initialise(); !s)
     return s;
+  scaled_ = std::make_unique<GlScaledTarget>(gl_);
+  scaled_->Initialise();
   painter_->SetCanvasSize(glm::vec2(drawableSize_()));
   return Status::Ok();
 }
@@ -214,12 +218,56 @@ void GlRenderer::PurgeUnusedMeshes() {
   }
 }
 
+void GlRenderer::SizeShadowMap(int size) {
+  shadowMapSize_ = size;
+  gl_.BindTexture(GL_TEXTURE_2D, shadowTexture_);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+}
+
+float GlRenderer::NextScale() {
+  const auto now = std::chrono::steady_clock::now();
+  const float seconds = lastFrame_ == std::chrono::steady_clock::time_point{}
+                            ? 0.0f
+                            : std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+  const float scale = scale_.Update(seconds);
+  // A reduced view takes a shadow map of a quarter the texels: drawing the full one costs a
+  // software renderer as much as the whole view at full size.
+  const int shadowSize = scale < 1.0f ? kShadowMapSize / 2 : kShadowMapSize;
+  if (shadowSize != shadowMapSize_)
+    SizeShadowMap(shadowSize);
+  return scale;
+}
+
+glm::ivec2 GlRenderer::BeginScene(glm::ivec2 drawable, float scale) {
+  glm::ivec2 scene = drawable;
+  if (scale < 1.0f) {
+    scene = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * scale)), glm::ivec2(1));
+    if (Status bound = scaled_->Bind(scene); !bound) {
+      Log::Error("The 3D view stays at full size: " + bound.error());
+      scale_.Pin(RenderQuality::High);
+      scene = drawable;
+    }
+  }
+  if (scale_.scale() != loggedScale_) {
+    loggedScale_ = scale_.scale();
+    Log::Info("Render scale " + FormatFixed(static_cast<double>(loggedScale_), 2) +
+              ": the 3D view draws at " + std::to_string(scene.x) + "x" + std::to_string(scene.y) +
+              " of " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y));
+  }
+  if (scene == drawable)
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  return scene;
+}
+
 void GlRenderer::DrawFrame(const RenderFrame& frame) {
   ++frameNumber_;
   if (frameNumber_ > 1)
     deferred_.BuildNext();
-  const glm::ivec2 size = frame.drawableSize;
-  painter_->SetCanvasSize(glm::vec2(size));
+  const glm::ivec2 drawable = frame.drawableSize;
+  painter_->SetCanvasSize(glm::vec2(drawable));
+  const float scale = NextScale();
   const CameraView& view = frame.camera;
   viewProjection_ = ProjectionMatrix(view) * ViewMatrix(view);
 
@@ -227,7 +275,8 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   if (shadowsThisFrame_)
     DrawShadowMap(frame);
 
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  const glm::ivec2 size = BeginScene(drawable, scale);
+  const glm::vec2 toScene = glm::vec2(size) / glm::max(glm::vec2(drawable), glm::vec2(1.0f));
   gl_.Viewport(0, 0, size.x, size.y);
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -235,8 +284,9 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   const Color clear = frame.settings.skyHorizon;
   gl_.ClearColor(clear.r, clear.g, clear.b, 1.0f);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  gl_.Viewport(static_cast<GLint>(view.pixelRect.x), static_cast<GLint>(view.pixelRect.y),
-               static_cast<GLsizei>(view.pixelRect.z), static_cast<GLsizei>(view.pixelRect.w));
+  const glm::vec4 rect = view.pixelRect * glm::vec4(toScene, toScene);
+  gl_.Viewport(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.z),
+               static_cast<GLsizei>(rect.w));
 
   DrawSky(frame);
   gl_.Enable(GL_DEPTH_TEST);
@@ -257,7 +307,11 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
-  gl_.Viewport(0, 0, size.x, size.y);
+  if (size != drawable) {
+    scaled_->Composite(drawable);
+  } else {
+    gl_.Viewport(0, 0, size.x, size.y);
+  }
   if (frameNumber_ % 60 == 0)
     PurgeUnusedMeshes();
 }
@@ -298,16 +352,16 @@ void GlRenderer::DrawShadowMap(const RenderFrame& frame) {
       glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, back + radius);
   // Snap to whole shadow texels so moving the camera does not make the edges crawl.
   const glm::vec4 origin = lightProjection * lightView * glm::vec4(0, 0, 0, 1);
-  const float half = static_cast<float>(kShadowMapSize) * 0.5f;
+  const float half = static_cast<float>(shadowMapSize_) * 0.5f;
   const glm::vec2 texel = glm::vec2(origin) * half;
   const glm::vec2 offset = (glm::round(texel) - texel) / half;
   lightProjection[3][0] += offset.x;
   lightProjection[3][1] += offset.y;
   lightViewProjection_ = lightProjection * lightView;
-  shadowNormalOffset_ = 1.5f * (2.0f * radius / static_cast<float>(kShadowMapSize));
+  shadowNormalOffset_ = 1.5f * (2.0f * radius / static_cast<float>(shadowMapSize_));
 
   gl_.BindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  gl_.Viewport(0, 0, kShadowMapSize, kShadowMapSize);
+  gl_.Viewport(0, 0, shadowMapSize_, shadowMapSize_);
   gl_.DepthMask(GL_TRUE);
   gl_.Clear(GL_DEPTH_BUFFER_BIT);
   gl_.Enable(GL_DEPTH_TEST);
@@ -370,7 +424,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw
   gl_.Uniform3f(mesh_.ambientGround, ground.r, ground.g, ground.b);
   gl_.Uniform1i(mesh_.shadows, shadowsThisFrame_ ? 1 : 0);
   gl_.Uniform1f(mesh_.shadowStrength, frame.sun.shadowStrength);
-  const float texel = 1.0f / static_cast<float>(kShadowMapSize);
+  const float texel = 1.0f / static_cast<float>(shadowMapSize_);
   gl_.Uniform2f(mesh_.shadowTexel, texel, texel);
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindTexture(GL_TEXTURE_2D, shadowTexture_);

@@ -1,11 +1,13 @@
 #pragma once
 // The forward OpenGL renderer (3.3 core or ES 3.0): a sun shadow map, the sky gradient, lit
 // meshes with fog, transparent meshes far to near, then particles and trails, lines, then the 2D
-// painter.
+// painter. The 3D part draws at the render scale (see RenderScaleController): below full size it
+// goes into an offscreen target stretched over the drawable, and the painter draws at full size.
 // The engine's world is left-handed (x right, y up, z forward); this is the one place it meets
 // OpenGL: view and projection are built with left-handed matrices straight into OpenGL's clip
 // space, and front faces are the ones that wind clockwise on screen.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -19,6 +21,7 @@
 namespace loftwing::engine {
 
 class GlPainter;
+class GlScaledTarget;
 class Resources;
 
 class GlRenderer final : public Renderer {
@@ -37,6 +40,11 @@ class GlRenderer final : public Renderer {
   Painter2D& painter() override;
   void FinishFrame() override;
   bool ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) override;
+  void SetRenderQuality(RenderQuality quality) override { scale_.SetQuality(quality); }
+  float renderScale() const override { return scale_.scale(); }
+  // Holds the quality for the whole run whatever the player chooses: scripted runs draw the same
+  // pixels on a busy machine as on an idle one.
+  void PinRenderQuality(RenderQuality quality) { scale_.Pin(quality); }
   // Benchmarks: sum the time spent inside the driver from now on (see GlDriverClock).
   void InstrumentDriverTime();
   // Shader programs not built yet: they are built one a frame from the second frame on, or at
@@ -68,6 +76,12 @@ class GlRenderer final : public Renderer {
   Status Initialise(GlProcLoader loader, bool es);
   const GpuMesh& Upload(const Mesh& mesh);
   void PurgeUnusedMeshes();
+  void SizeShadowMap(int size);
+  // Measures the frame just shown and gives this frame's render scale.
+  float NextScale();
+  // The scene's size in pixels for this frame, with the offscreen target bound when it is smaller
+  // than the drawable.
+  glm::ivec2 BeginScene(glm::ivec2 drawable, float scale);
   void DrawShadowMap(const RenderFrame& frame);
   void DrawSky(const RenderFrame& frame);
   void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
@@ -99,6 +113,11 @@ class GlRenderer final : public Renderer {
   float shadowNormalOffset_ = 0.0f;
   bool shadowsThisFrame_ = false;
   std::unique_ptr<GlPainter> painter_;
+  RenderScaleController scale_;
+  std::unique_ptr<GlScaledTarget> scaled_;
+  std::chrono::steady_clock::time_point lastFrame_{};
+  float loggedScale_ = 1.0f;
+  int shadowMapSize_ = kShadowMapSize;
 };
 
 }  // namespace loftwing::engine

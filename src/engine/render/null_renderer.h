@@ -22,11 +22,13 @@ class NullRenderer final : public Renderer {
   RecordingPainter& recordingPainter() { return painter_; }
   void FinishFrame() override { painter_.FinishFrame(); }
   bool ReadPixels(std::vector<std::uint8_t>&, glm::ivec2&) override { return false; }
+  void SetRenderQuality(RenderQuality quality) override { quality_ = quality; }
 
   // What the last DrawFrame was given.
   std::size_t lastOpaqueCount() const { return opaque_; }
   std::size_t lastTransparentCount() const { return transparent_; }
   std::size_t lastEffectVertexCount() const { return effects_; }
+  RenderQuality renderQuality() const { return quality_; }
 
  private:
   RecordingPainter painter_;
@@ -34,6 +36,7 @@ class NullRenderer final : public Renderer {
   std::size_t opaque_ = 0;
   std::size_t transparent_ = 0;
   std::size_t effects_ = 0;
+  RenderQuality quality_ = RenderQuality::Automatic;
 };
 
 }  // namespace loftwing::engine

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/camera/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -59,6 +61,8 @@ class GlRenderTest : public testing::HeadlessTest, public ::testing::WithParamIn
         runtime().resources());
     ASSERT_TRUE(renderer) << renderer.error();
     renderer_ = renderer.value().get();
+    // Render tests compare pixels: the frame time of a busy machine must not shrink the view.
+    renderer_->PinRenderQuality(RenderQuality::High);
     sdl->AttachInput(runtime().AddSystem<Input>());
     render_ = &runtime().AddSystem<RenderSystem>(runtime(), std::move(renderer).value());
   }
@@ -99,6 +103,31 @@ class GlRenderTest : public testing::HeadlessTest, public ::testing::WithParamIn
     return rgba;
   }
 
+  // Two frames with `paint` painted over each in 2D; the pixels of the second.
+  std::vector<std::uint8_t> DrawTwoFrames(const std::function<void(Painter2D&)>& paint,
+                                          glm::ivec2& size) {
+    backend_->PollEvents(runtime());
+    paint(render_->painter());
+    runtime().Frame(1.0f / 60.0f);
+    backend_->Present();
+    paint(render_->painter());
+    return DrawFrame(size);
+  }
+
+  // The sky's gradient from the horizon up, and the red box left of the middle.
+  void ExpectSkyAndBox(const std::vector<std::uint8_t>& rgba, glm::ivec2 size) {
+    const Pixel top = At(rgba, size, size.x / 2, size.y - 2);
+    EXPECT_GT(top.b, top.r + 60);  // the zenith's deep blue
+    const Pixel horizon = At(rgba, size, size.x / 2, size.y / 2 + 2);
+    EXPECT_GT(horizon.b, 200);  // the lighter horizon
+    EXPECT_GT(horizon.r, top.r);
+    const Pixel left = At(rgba, size, size.x / 4, size.y / 2);
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.g, 40);
+    const Pixel right = At(rgba, size, size.x * 3 / 4, size.y / 2);
+    EXPECT_LT(right.r, 200);
+  }
+
   std::unique_ptr<SdlBackend> backend_;
   GlRenderer* renderer_ = nullptr;
   RenderSystem* render_ = nullptr;
@@ -106,33 +135,46 @@ class GlRenderTest : public testing::HeadlessTest, public ::testing::WithParamIn
 
 TEST_P(GlRenderTest, FrameShowsSkyMeshAndPaintWhereTheyBelong) {
   AddCameraAndRedBox();
-
-  for (int frame = 0; frame < 2; ++frame) {
-    backend_->PollEvents(runtime());
-    render_->painter().FillRect({{0, 0}, {12, 12}}, HexColor(0x00FF00));
-    runtime().Frame(1.0f / 60.0f);
-    if (frame == 0)
-      backend_->Present();
-  }
-  std::vector<std::uint8_t> rgba;
   glm::ivec2 size(0);
-  ASSERT_TRUE(renderer_->ReadPixels(rgba, size));
-  backend_->Present();
+  const std::vector<std::uint8_t> rgba = DrawTwoFrames(
+      [](Painter2D& painter) {
+        painter.FillRect({{0, 0}, {12, 12}}, HexColor(0x00FF00));
+      },
+      size);
   ASSERT_GT(size.x, 20);
-
   const Pixel corner = At(rgba, size, 3, 3);
   EXPECT_GT(corner.g, 200);
   EXPECT_LT(corner.r, 60);
-  const Pixel top = At(rgba, size, size.x / 2, size.y - 2);
-  EXPECT_GT(top.b, top.r + 60);  // the zenith's deep blue
-  const Pixel horizon = At(rgba, size, size.x / 2, size.y / 2 + 2);
-  EXPECT_GT(horizon.b, 200);  // the lighter horizon
-  EXPECT_GT(horizon.r, top.r);
-  const Pixel left = At(rgba, size, size.x / 4, size.y / 2);
-  EXPECT_GT(left.r, 200);
-  EXPECT_LT(left.g, 40);
-  const Pixel right = At(rgba, size, size.x * 3 / 4, size.y / 2);
-  EXPECT_LT(right.r, 200);
+  ExpectSkyAndBox(rgba, size);
+}
+
+TEST_P(GlRenderTest, AHalfSizeSceneFillsTheWindowUnderFullSizePaint) {
+  renderer_->PinRenderQuality(RenderQuality::Low);
+  AddCameraAndRedBox();
+  // A column one pixel wide, on an odd pixel: a half-size drawing could not place it alone.
+  const int column = 61;
+  glm::ivec2 size(0);
+  const std::vector<std::uint8_t> rgba = DrawTwoFrames(
+      [column](Painter2D& painter) {
+        painter.FillRect({{column, 20}, {column + 1, 60}}, HexColor(0x00FF00));
+      },
+      size);
+  ASSERT_GT(size.x, column + 2);
+  EXPECT_EQ(renderer_->renderScale(), RenderScaleController::kMinScale);
+  EXPECT_TRUE(log().Contains("the 3D view draws at " + std::to_string(size.x / 2) + "x" +
+                             std::to_string(size.y / 2) + " of "));
+  ExpectSkyAndBox(rgba, size);
+  // The stretched scene reaches the window's far corner.
+  const Pixel corner = At(rgba, size, size.x - 1, size.y - 1);
+  EXPECT_GT(corner.b, corner.r + 60);
+  const Pixel on = At(rgba, size, column, 40);
+  EXPECT_GT(on.g, 240);
+  EXPECT_LT(on.r, 16);
+  EXPECT_LT(on.b, 16);
+  for (const int beside : {column - 1, column + 1}) {
+    const Pixel off = At(rgba, size, beside, 40);
+    EXPECT_GT(off.b, 150) << beside;  // the sky, untouched by the column
+  }
 }
 
 TEST_P(GlRenderTest, ALineIsDrawnAcrossTheViewAtItsWidth) {

@@ -11,7 +11,9 @@
 #include "engine/audio/haptics.h"
 #include "engine/core/game_object.h"
 #include "engine/data/preferences.h"
+#include "engine/render/null_renderer.h"
 #include "engine/render/recording_painter.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -24,6 +26,8 @@
 #include "game/framework/sound/sound_test.h"
 #include "game/framework/ui_animation/ui_animation_manager.h"
 #include "game/services/consent/gdpr_consent_manager.h"
+#include "game/ui/screens/popup_card.h"
+#include "game/ui/settings/player_render_quality.h"
 #include "game/ui/settings/player_text_size.h"
 #include "game/ui/settings/settings_controller.h"
 #include "game/ui/settings/settings_panel.h"
@@ -79,6 +83,7 @@ class SettingsTest : public SoundTest {
       page.gameObject().SetActive(false);
     });
     game::ApplyPlayerTextSize(runtime());
+    game::ApplyPlayerRenderQuality(runtime(), game::PlayerSettings::Load(runtime().preferences()));
     runtime().scenes().LoadScene("Game");
     RunFrames(2);
     sounds = game::SoundManager::Instance();
@@ -188,9 +193,10 @@ TEST_F(SettingsTest, APopupReopenedWithinTheSwitchLockOutShowsTheKeptValue) {
 TEST_F(SettingsTest, EveryControlLogsItsLayoutOnceShown) {
   Launch();
   Open();
-  for (const char* name : {"musicFxSetting", "soundFxSetting", "vibrationSetting",
-                           "sensitivityDown", "sensitivityUp", "invertPitchSetting",
-                           "largerTextSetting", "ghostSetting", "buttonPrivacy", "buttonClose"}) {
+  for (const char* name :
+       {"musicFxSetting", "soundFxSetting", "vibrationSetting", "sensitivityDown", "sensitivityUp",
+        "invertPitchSetting", "largerTextSetting", "renderQualitySetting", "ghostSetting",
+        "buttonPrivacy", "buttonClose"}) {
     EXPECT_TRUE(log().Contains(std::string("layout button ") + name + " ")) << name;
   }
   Tap(popup->buttonPrivacy);
@@ -243,6 +249,44 @@ TEST_F(SettingsTest, TheGhostSwitchIsKeptBesideThePlayersOtherChoicesAndBothView
   Open();
   EXPECT_TRUE(On(popup->switches.ghostSetting));
   EXPECT_TRUE(On(popup->invertPitchSetting));
+}
+
+TEST_F(SettingsTest, TheQualityButtonCyclesItsChoicesIntoTheRendererAndKeepsTheLast) {
+  auto drawing = [this] {
+    auto renderer = std::make_unique<engine::NullRenderer>(runtime().resources());
+    engine::NullRenderer* kept = renderer.get();
+    runtime().AddSystem<engine::RenderSystem>(runtime(), std::move(renderer));
+    return kept;
+  };
+  engine::NullRenderer* renderer = drawing();
+  Launch();
+  Open();
+  const auto shown = [this] { return game::LabelOf(*popup->renderQualitySetting)->text; };
+  EXPECT_EQ(shown(), "AUTO");
+  const struct {
+    const char* label;
+    engine::RenderQuality quality;
+  } steps[] = {{"HIGH", engine::RenderQuality::High},
+               {"LOW", engine::RenderQuality::Low},
+               {"AUTO", engine::RenderQuality::Automatic},
+               {"HIGH", engine::RenderQuality::High}};
+  for (const auto& step : steps) {
+    Tap(popup->renderQualitySetting);
+    EXPECT_EQ(shown(), step.label);
+    EXPECT_EQ(renderer->renderQuality(), step.quality) << step.label;
+  }
+
+  Relaunch();
+  renderer = drawing();
+  Launch();
+  EXPECT_EQ(renderer->renderQuality(), engine::RenderQuality::High) << "applied as the run starts";
+  Open();
+  EXPECT_EQ(shown(), "HIGH");
+
+  runtime().preferences().SetString(game::PlayerSettings::kRenderQualityKey, "ultra");
+  EXPECT_EQ(game::PlayerSettings::Load(runtime().preferences()).renderQuality,
+            engine::RenderQuality::Automatic);
+  EXPECT_TRUE(log().Contains("The stored render quality \"ultra\" is not auto, high or low"));
 }
 
 TEST_F(SettingsTest, LargerTextEnlargesEveryLabelWithinItsBoxAndKeepsTheLayout) {

@@ -39,7 +39,8 @@ engine::Routine SplashController::LoadMyLevel(std::string sceneName) {
   co_await engine::WaitUntil([this] { return Released(); });
   perc_ = kStartProgress;
   while (!loading_->isDone()) {
-    perc_ += (1.0f - perc_) * kGapClosedPerFrame;
+    const float paced = runtime().time().unscaledDeltaTime() * kPaceFramesPerSecond;
+    perc_ = 1.0f - (1.0f - perc_) * std::pow(1.0f - kGapClosedPerFrame, paced);
     Logger::Log(kTag, "<Loading Scene : " + sceneName + " : " +
                           engine::FormatFixed(static_cast<double>(perc_) * 100.0, 0) + ">");
     engine::Slider* bar = progressSlider.get();

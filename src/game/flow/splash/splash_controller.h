@@ -25,7 +25,10 @@ class SplashController : public SingletonComponent<SplashController> {
   static constexpr const char* kCaption = "LOADING";
   static constexpr float kCaptionStep = 0.2f;
   static constexpr float kStartProgress = 0.25f;
+  // The bar closes this share of its gap every 60th of a second, however many frames that is: a
+  // slow phone waits on it as long as a quick one.
   static constexpr float kGapClosedPerFrame = 0.05f;
+  static constexpr float kPaceFramesPerSecond = 60.0f;
   static constexpr float kRestSeconds = 2.0f;
 
   // Set on the scene object: the caption label and the bar (which may be empty), and the scene

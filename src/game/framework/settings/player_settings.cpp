@@ -36,6 +36,15 @@ float CheckedSensitivity(float stored) {
   return kept;
 }
 
+engine::RenderQuality CheckedRenderQuality(const std::string& stored) {
+  engine::RenderQuality quality = engine::RenderQuality::Automatic;
+  if (!engine::ParseRenderQuality(stored, quality)) {
+    Logger::LogWarning(kPlayerSettingsTag, "The stored render quality \"" + stored +
+                                               "\" is not auto, high or low; using auto");
+  }
+  return quality;
+}
+
 }  // namespace
 
 PlayerSettings PlayerSettings::Load(const engine::Preferences& preferences) {
@@ -45,6 +54,8 @@ PlayerSettings PlayerSettings::Load(const engine::Preferences& preferences) {
         preferences.GetFloat(kSensitivityKey, std::numeric_limits<float>::quiet_NaN()));
   settings.invertPitch = preferences.GetInt(kInvertPitchKey) == 1;
   settings.largerText = preferences.GetInt(kLargerTextKey) == 1;
+  if (preferences.HasKey(kRenderQualityKey))
+    settings.renderQuality = CheckedRenderQuality(preferences.GetString(kRenderQualityKey));
   return settings;
 }
 
@@ -52,6 +63,7 @@ void PlayerSettings::Store(engine::Preferences& preferences) const {
   preferences.SetFloat(kSensitivityKey, sensitivity);
   preferences.SetInt(kInvertPitchKey, invertPitch ? 1 : 0);
   preferences.SetInt(kLargerTextKey, largerText ? 1 : 0);
+  preferences.SetString(kRenderQualityKey, std::string(engine::RenderQualityName(renderQuality)));
 }
 
 void PlayerSettings::Apply(engine::Preferences& preferences) const {
@@ -76,6 +88,20 @@ glm::vec2 PlayerSettings::Steer(glm::vec2 axes) const {
 void PlayerSettings::StepSensitivity(int direction) {
   sensitivity = std::clamp(sensitivity + static_cast<float>(direction) * kSensitivityStep,
                            kMinSensitivity, kMaxSensitivity);
+}
+
+void PlayerSettings::StepRenderQuality() {
+  switch (renderQuality) {
+    case engine::RenderQuality::Automatic:
+      renderQuality = engine::RenderQuality::High;
+      break;
+    case engine::RenderQuality::High:
+      renderQuality = engine::RenderQuality::Low;
+      break;
+    case engine::RenderQuality::Low:
+      renderQuality = engine::RenderQuality::Automatic;
+      break;
+  }
 }
 
 }  // namespace loftwing::game

@@ -1,10 +1,12 @@
 #pragma once
 // The player's control and reading choices beyond sound: how strongly the stick and the keys
-// steer, whether pushing up lifts the nose instead of lowering it, and larger text. Kept in the
-// preference store, so the flight reads them without knowing the screen that changes them.
+// steer, whether pushing up lifts the nose instead of lowering it, larger text, and how sharp the
+// 3D view is drawn. Kept in the preference store, so the flight reads them without knowing the
+// screen that changes them.
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/render_scale.h"
 #include "game/framework/events/event_name.h"
 
 namespace loftwing::engine {
@@ -23,6 +25,8 @@ struct PlayerSettings {
   static constexpr const char* kInvertPitchKey = "invertPitch";
   static constexpr const char* kLargerTextKey = "largerText";
   static constexpr const char* kShowGhostKey = "showGhost";
+  // "auto", "high" or "low" (see engine::RenderQuality).
+  static constexpr const char* kRenderQualityKey = "renderQuality";
   static constexpr float kMinSensitivity = 0.5f;
   static constexpr float kMaxSensitivity = 2.0f;
   static constexpr float kSensitivityStep = 0.25f;
@@ -31,9 +35,10 @@ struct PlayerSettings {
   float sensitivity = 1.0f;
   bool invertPitch = false;
   bool largerText = false;
+  engine::RenderQuality renderQuality = engine::RenderQuality::Automatic;
 
   // A stored sensitivity that is not a number, or out of range, is logged and replaced by the
-  // default or the nearest end of the range.
+  // default or the nearest end of the range; an unknown render quality by the automatic one.
   static PlayerSettings Load(const engine::Preferences& preferences);
   void Store(engine::Preferences& preferences) const;
   // Stores the record and tells the readers.
@@ -50,6 +55,8 @@ struct PlayerSettings {
   float textScale() const { return largerText ? kLargerTextScale : 1.0f; }
   // One step up (+1) or down (-1), kept in range.
   void StepSensitivity(int direction);
+  // The next quality in the settings' order: automatic, high, low, then automatic again.
+  void StepRenderQuality();
 };
 
 }  // namespace loftwing::game

@@ -29,6 +29,7 @@ constexpr const char* kArrowsVertical = "\xEF\x81\xBD";
 constexpr const char* kTextHeight = "\xEF\x80\xB4";
 constexpr const char* kShield = "\xEF\x84\xB2";
 constexpr const char* kMinus = "\xEF\x81\xA8";
+constexpr const char* kEye = "\xEF\x81\xAE";
 constexpr const char* kBarChart = "\xEF\x82\x80";
 constexpr const char* kChevronRight = "\xEF\x81\x94";
 constexpr const char* kRoad = "\xEF\x80\x98";
@@ -36,7 +37,7 @@ constexpr const char* kDatabase = "\xEF\x87\x80";
 constexpr const char* kArrowUp = "\xEF\x81\xA2";
 constexpr const char* kGlobe = "\xEF\x82\xAC";
 
-constexpr glm::vec2 kCard{940.0f, 1480.0f};
+constexpr glm::vec2 kCard{940.0f, 1600.0f};
 constexpr glm::vec2 kStatisticsCard{940.0f, 1400.0f};
 constexpr glm::vec2 kSwitch{150.0f, 78.0f};
 constexpr float kKnob = 62.0f;
@@ -137,6 +138,13 @@ SettingsPopup& BuildSettingsPopup(engine::Transform& popupCanvas) {
   y -= kRowStep;
   popup.switches.ghostSetting =
       &SwitchRow(card, widgets::icons::kPlane, "Best flight ghost", y, palette::kSecondaryEdge);
+  y -= kRowStep;
+  RowCaption(card, kEye, "Quality", y, palette::kSecondaryEdge);
+  engine::Button& quality =
+      widgets::GameButton(card, "Quality choice", "AUTO", {kControlX, y}, {230.0f, 90.0f},
+                          {palette::kSecondary, palette::kSecondaryEdge}, 44.0f);
+  quality.gameObject().AddComponent<ButtonSound>().soundId = kClickSound;
+  popup.renderQualitySetting = &quality;
   y -= kRowStep;
   RowCaption(card, kBarChart, "Statistics", y, palette::kPrimary);
   popup.buttonStatistics = &StepButton(card, "Statistics", kChevronRight, kControlX, y);

@@ -12,6 +12,8 @@
 #include "engine/ui/text.h"
 #include "game/framework/popups/popup_manager.h"
 #include "game/framework/ui_animation/layout_lines.h"
+#include "game/ui/screens/popup_card.h"
+#include "game/ui/settings/player_render_quality.h"
 #include "game/ui/settings/player_text_size.h"
 #include "game/ui/settings/statistics_popup.h"
 #include "game/ui/widgets/toggle_switch.h"
@@ -55,6 +57,13 @@ void SettingsPopup::Wire() {
     down->onClick.AddListener([this] { StepSensitivity(-1); });
   if (engine::Button* up = sensitivityUp.get())
     up->onClick.AddListener([this] { StepSensitivity(1); });
+  if (engine::Button* quality = renderQualitySetting.get()) {
+    quality->onClick.AddListener([this] {
+      player_.StepRenderQuality();
+      ApplyPlayer();
+      ShowRenderQuality();
+    });
+  }
   if (engine::Button* statistics = buttonStatistics.get()) {
     statistics->onClick.AddListener([] {
       if (PopupManager* popups = PopupManager::Instance())
@@ -71,6 +80,7 @@ void SettingsPopup::Refresh() {
   if (ToggleSwitch* larger = largerTextSetting.get())
     larger->SetToggle(player_.largerText);
   ShowSensitivity();
+  ShowRenderQuality();
 }
 
 void SettingsPopup::StepSensitivity(int direction) {
@@ -90,9 +100,27 @@ void SettingsPopup::ShowSensitivity() {
   }
 }
 
+void SettingsPopup::ShowRenderQuality() {
+  engine::Button* button = renderQualitySetting.get();
+  if (engine::Text* label = button != nullptr ? LabelOf(*button) : nullptr) {
+    switch (player_.renderQuality) {
+      case engine::RenderQuality::Automatic:
+        label->text = "AUTO";
+        break;
+      case engine::RenderQuality::High:
+        label->text = "HIGH";
+        break;
+      case engine::RenderQuality::Low:
+        label->text = "LOW";
+        break;
+    }
+  }
+}
+
 void SettingsPopup::ApplyPlayer() {
   player_.Apply(runtime().preferences());
   ApplyPlayerTextSize(runtime(), player_);
+  ApplyPlayerRenderQuality(runtime(), player_);
 }
 
 engine::Routine SettingsPopup::LogLayoutWhenShown() {
@@ -109,6 +137,7 @@ engine::Routine SettingsPopup::LogLayoutWhenShown() {
       {"invertPitchSetting", ObjectOf(invertPitchSetting)},
       {"largerTextSetting", ObjectOf(largerTextSetting)},
       {"ghostSetting", ObjectOf(switches.ghostSetting)},
+      {"renderQualitySetting", ObjectOf(renderQualitySetting)},
       {"buttonStatistics", ObjectOf(buttonStatistics)},
       {"languageSetting", ObjectOf(languageSetting)},
       {"buttonPrivacy", ObjectOf(buttonPrivacy)},

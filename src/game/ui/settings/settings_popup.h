@@ -1,9 +1,9 @@
 #pragma once
 // The settings popup ("settings"): the sound switches kept by the sound manager, the player's
 // The settings popup ("settings"): the sound switches kept by the sound manager, the player's
-// control sensitivity, pitch inversion, larger text and language kept in the preference store, the
-// way to the statistics popup, and the privacy options of the consent form. Each show reads the
-// stored values again, and once shown it logs the layout line of every control.
+// control sensitivity, pitch inversion, larger text, render quality and language kept in the
+// preference store, the way to the statistics popup, and the privacy options of the consent form.
+// Each show reads the stored values again, and once shown it logs the layout line of every control.
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -28,6 +28,8 @@ class SettingsPopup : public Popup {
   engine::Ref<engine::Button> sensitivityDown;
   engine::Ref<engine::Button> sensitivityUp;
   engine::Ref<engine::Text> sensitivityTxt;
+  // Shows the current render quality; a tap moves to the next one.
+  engine::Ref<engine::Button> renderQualitySetting;
   engine::Ref<engine::Button> buttonStatistics;
   engine::Ref<engine::Button> buttonPrivacy;
   engine::Ref<engine::Button> buttonClose;
@@ -40,7 +42,8 @@ class SettingsPopup : public Popup {
   void Refresh();
   void StepSensitivity(int direction);
   void ShowSensitivity();
-  // Stores the player's record and applies what reads it here (the text size).
+  void ShowRenderQuality();
+  // Stores the player's record and applies what reads it here (the text size, the render quality).
   void ApplyPlayer();
   engine::Routine LogLayoutWhenShown();
 

@@ -33,7 +33,9 @@ class NotRequiredConsentSdk final : public game::ConsentSdk {
 
 class SplashControllerTest : public HeadlessTest {
  protected:
-  SplashControllerTest() {
+  SplashControllerTest() { RegisterGameScene(); }
+
+  void RegisterGameScene() {
     runtime().scenes().Register("MainScene", [](engine::Scene& scene) {
       scene.CreateObject("marker").AddComponent<GameSceneMarker>();
     });
@@ -98,6 +100,31 @@ TEST_F(SplashControllerTest, TheGameSceneComesEightyFiveFramesAndTwoSecondsAfter
   EXPECT_TRUE(GameSceneIn());
   EXPECT_TRUE(log().Contains("<Loading Complete : MainScene : 100>"));
   EXPECT_TRUE(log().Contains("<Loading Scene : MainScene : 29>"));
+}
+
+TEST_F(SplashControllerTest, TheBarFillsInTheSameTimeAtFourFramesASecondAsAtSixty) {
+  // 85 frames at 60 fps to 99 %, then the 2 s rest.
+  const float filled = 85.0f / 60.0f;
+  for (const float frameTime : {1.0f / 60.0f, 0.25f}) {
+    SCOPED_TRACE(frameTime);
+    Relaunch();
+    RegisterGameScene();
+    SplashController& splash = MakeSplash(true);
+    RunFrames(1, frameTime);
+    splash.StartTheLoading = true;
+    float waited = 0.0f;
+    while (splash.perc() < 0.99f && waited < 10.0f) {
+      RunFrames(1, frameTime);
+      waited += frameTime;
+    }
+    EXPECT_NEAR(waited, filled, frameTime);
+    EXPECT_EQ(bar_->value(), 1.0f);
+    while (!GameSceneIn() && waited < 10.0f) {
+      RunFrames(1, frameTime);
+      waited += frameTime;
+    }
+    EXPECT_NEAR(waited, filled + SplashController::kRestSeconds, 2.0f * frameTime);
+  }
 }
 
 TEST_F(SplashControllerTest, WithoutABarAnEarlyReleaseStillLoadsTheScene) {
