@@ -152,14 +152,14 @@ TEST_P(GlRenderTest, AHalfSizeSceneFillsTheWindowUnderFullSizePaint) {
   renderer_->PinRenderQuality(RenderQuality::Low);
   AddCameraAndRedBox();
   // A column one pixel wide, on an odd pixel: a half-size drawing could not place it alone.
-  const int column = 61;
+  constexpr int kColumn = 61;
   glm::ivec2 size(0);
   const std::vector<std::uint8_t> rgba = DrawTwoFrames(
-      [column](Painter2D& painter) {
-        painter.FillRect({{column, 20}, {column + 1, 60}}, HexColor(0x00FF00));
+      [](Painter2D& painter) {
+        painter.FillRect({{kColumn, 20}, {kColumn + 1, 60}}, HexColor(0x00FF00));
       },
       size);
-  ASSERT_GT(size.x, column + 2);
+  ASSERT_GT(size.x, kColumn + 2);
   EXPECT_EQ(renderer_->renderScale(), RenderScaleController::kMinScale);
   EXPECT_TRUE(log().Contains("the 3D view draws at " + std::to_string(size.x / 2) + "x" +
                              std::to_string(size.y / 2) + " of "));
@@ -167,13 +167,13 @@ TEST_P(GlRenderTest, AHalfSizeSceneFillsTheWindowUnderFullSizePaint) {
   // The stretched scene reaches the window's far corner.
   const Pixel corner = At(rgba, size, size.x - 1, size.y - 1);
   EXPECT_GT(corner.b, corner.r + 60);
-  const Pixel on = At(rgba, size, column, 40);
+  const Pixel on = At(rgba, size, kColumn, 40);
   EXPECT_GT(on.g, 240);
   EXPECT_LT(on.r, 16);
   EXPECT_LT(on.b, 16);
-  for (const int beside : {column - 1, column + 1}) {
+  for (const int beside : {kColumn - 1, kColumn + 1}) {
     const Pixel off = At(rgba, size, beside, 40);
-    EXPECT_GT(off.b, 150) << beside;  // the sky, untouched by the column
+    EXPECT_GT(off.b, 150) << beside;  // the sky, untouched by the kColumn
   }
 }
 

@@ -13,7 +13,7 @@
 namespace loftwing::game {
 namespace {
 
-constexpr const char* kTag = "Language";
+constexpr const char* kLanguageTag = "Language";
 
 struct Names {
   std::string_view code;
@@ -80,8 +80,8 @@ Language StartLanguage(const engine::Preferences& preferences) {
       if (stored == LanguageCode(language))
         return language;
     }
-    Logger::LogWarning(kTag, "The stored language \"" + stored +
-                                 "\" is not one of en, es, tr: following the system's");
+    Logger::LogWarning(kLanguageTag, "The stored language \"" + stored +
+                                         "\" is not one of en, es, tr: following the system's");
   }
   return SystemLanguage().value_or(Language::English);
 }

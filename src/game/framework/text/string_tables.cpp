@@ -9,7 +9,7 @@
 namespace loftwing::game {
 namespace {
 
-constexpr const char* kTag = "StringTables";
+constexpr const char* kStringTablesTag = "StringTables";
 
 std::size_t IndexOf(Language language) {
   return static_cast<std::size_t>(language);
@@ -53,8 +53,8 @@ void StringTables::Load(const engine::Resources& resources) {
   for (Language language : kLanguages) {
     const engine::Result<std::string> text = resources.LoadText(PathOf(language));
     if (!text) {
-      Logger::LogError(kTag, PathOf(language) + " cannot be read (" + text.error() +
-                                 "): its texts fall back to English");
+      Logger::LogError(kStringTablesTag, PathOf(language) + " cannot be read (" + text.error() +
+                                             "): its texts fall back to English");
       Read(language, "{}");
       continue;
     }
@@ -69,7 +69,8 @@ void StringTables::Read(Language language, std::string_view json) {
     std::string line = PathOf(language) + ": ";
     for (std::size_t i = 0; i < read.problems.size(); ++i)
       line += (i > 0 ? "; " : "") + read.problems[i];
-    Logger::LogError(kTag, line + (english ? "" : ". Those texts fall back to English"));
+    Logger::LogError(kStringTablesTag,
+                     line + (english ? "" : ". Those texts fall back to English"));
   }
   tables_[IndexOf(language)] = std::move(read.table);
   if (english)
