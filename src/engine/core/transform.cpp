@@ -171,14 +171,6 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
   return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1.0f));
 }
 
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
-  return glm::inverse(rotation()) * direction;
-}
-
-void Transform::Translate(const glm::vec3& offset, Space relativeTo) {
-  SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
-}
-
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
   const glm::quat delta = QuatFromEuler(eulerDegrees);
   if (relativeTo == Space::Self) {

@@ -52,9 +52,7 @@ class Transform {
   glm::vec3 TransformPoint(const glm::vec3& point) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
   glm::vec3 TransformDirection(const glm::vec3& direction) const { return rotation() * direction; }
-  glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
 
-  void Translate(const glm::vec3& offset, Space relativeTo = Space::Self);
   void Rotate(const glm::vec3& eulerDegrees, Space relativeTo = Space::Self);
   void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 

@@ -82,11 +82,6 @@ void Preferences::DeleteKey(const std::string& key) {
     dirty_ = true;
 }
 
-void Preferences::DeleteAll() {
-  values_ = nlohmann::ordered_json::object();
-  dirty_ = true;
-}
-
 Status Preferences::Save() {
   if (path_.empty() || !dirty_)
     return Status::Ok();

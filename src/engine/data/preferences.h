@@ -25,7 +25,6 @@ class Preferences {
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
-  void DeleteAll();
 
   // Writes the store if anything changed since the last write.
   Status Save();

@@ -110,10 +110,5 @@ ShakeTween& ShakeScale(Transform& transform, const ShakeSettings& settings) {
   return ShakeProperty(transform, settings, &Transform::localScale, &Transform::SetLocalScale);
 }
 
-ShakeTween& ShakePosition(Transform& transform, const ShakeSettings& settings) {
-  return ShakeProperty(transform, settings, &Transform::localPosition,
-                       &Transform::SetLocalPosition);
-}
-
 }  // namespace tweens
 }  // namespace loftwing::engine

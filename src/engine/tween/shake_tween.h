@@ -52,10 +52,8 @@ namespace tweens {
 // else writes each frame (the camera driver's). Seeded from the runtime's random source.
 ShakeTween& Shake(Runtime& runtime, const ShakeSettings& settings,
                   ShakeTween::OffsetSetter onOffset);
-// Shakes the local scale or position about the value it has when the shake starts, and leaves it
-// there.
+// Shakes the local scale about the value it has when the shake starts, and leaves it there.
 ShakeTween& ShakeScale(Transform& transform, const ShakeSettings& settings);
-ShakeTween& ShakePosition(Transform& transform, const ShakeSettings& settings);
 
 }  // namespace tweens
 }  // namespace loftwing::engine

@@ -59,15 +59,6 @@ bool TweenManager::IsTweening(const Object& target) const {
   return !TweensOf(target).empty();
 }
 
-void TweenManager::KillAll() {
-  for (const auto* list : {&tweens_, &pending_}) {
-    for (const auto& tween : *list) {
-      if (tween)
-        tween->Kill();
-    }
-  }
-}
-
 std::size_t TweenManager::activeCount() const {
   std::size_t count = 0;
   for (const auto* list : {&tweens_, &pending_}) {

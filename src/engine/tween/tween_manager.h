@@ -42,7 +42,6 @@ class TweenManager final : public FrameSystem {
   // Kills every tween whose target is `target`; returns how many.
   int Kill(const Object& target, bool complete = false);
   bool IsTweening(const Object& target) const;
-  void KillAll();
   // Tweens alive at the top level (a sequence counts once).
   std::size_t activeCount() const;
 

@@ -72,14 +72,6 @@ glm::vec2 RectTransform::anchoredPosition() const {
   return anchoredPosition_;
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 anchor) {
-  SetAnchors(anchor, anchorMax_);
-}
-
-void RectTransform::SetAnchorMax(glm::vec2 anchor) {
-  SetAnchors(anchorMin_, anchor);
-}
-
 void RectTransform::MarkChangedSince(const Inputs& before) {
   if (inputs() != before)
     MarkChanged();

@@ -35,8 +35,6 @@ class RectTransform final : public Transform {
   glm::vec2 pivot() const { return pivot_; }
   glm::vec2 anchoredPosition() const;
   glm::vec2 sizeDelta() const { return sizeDelta_; }
-  void SetAnchorMin(glm::vec2 anchor);
-  void SetAnchorMax(glm::vec2 anchor);
   void SetAnchors(glm::vec2 min, glm::vec2 max);
   void SetPivot(glm::vec2 pivot);
   void SetAnchoredPosition(glm::vec2 position);

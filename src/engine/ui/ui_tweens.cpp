@@ -64,13 +64,6 @@ ValueTween<float>& AnchorPosY(RectTransform& rect, float to, float duration) {
   return AnchorPosAxis(rect, 1, to, duration);
 }
 
-ValueTween<glm::vec2>& SizeDelta(RectTransform& rect, glm::vec2 to, float duration) {
-  RectTransform* r = &rect;
-  return OfRect<glm::vec2>(
-      rect, [r] { return r->sizeDelta(); }, [r](const glm::vec2& s) { r->SetSizeDelta(s); }, to,
-      duration);
-}
-
 ValueTween<Color>& ColorTo(Graphic& graphic, Color to, float duration) {
   return OfField(graphic, &Graphic::color, to, duration);
 }

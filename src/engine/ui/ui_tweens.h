@@ -21,7 +21,6 @@ namespace tweens {
 ValueTween<glm::vec2>& AnchorPos(RectTransform& rect, glm::vec2 to, float duration);
 ValueTween<float>& AnchorPosX(RectTransform& rect, float to, float duration);
 ValueTween<float>& AnchorPosY(RectTransform& rect, float to, float duration);
-ValueTween<glm::vec2>& SizeDelta(RectTransform& rect, glm::vec2 to, float duration);
 ValueTween<Color>& ColorTo(Graphic& graphic, Color to, float duration);
 ValueTween<float>& Fade(Graphic& graphic, float alpha, float duration);
 ValueTween<float>& Fade(CanvasGroup& group, float alpha, float duration);
