@@ -94,6 +94,23 @@ TEST_F(GameSceneTest, LevelOneIsPlayedWithPointerEventsOnly) {
       << told[2];
 }
 
+TEST_F(GameSceneTest, AHeightBoughtOnThePadGivesTheLayoutAgainWhereTheGliderNowWaits) {
+  StartGame();
+  const std::optional<Layout> before = LastLayout();
+  ASSERT_TRUE(before);
+  const std::size_t since = log().lines().size();
+  ASSERT_TRUE(TapButton("powerup_Height"));
+  ASSERT_TRUE(RunUntilLayout(since));
+  const std::optional<Layout> after = LastLayout();
+  ASSERT_TRUE(after);
+  EXPECT_GT(after->frame, before->frame);
+  EXPECT_LT(after->glider.y, before->glider.y) << "the lifted glider stands higher on screen";
+  EXPECT_EQ(after->tapToFly, before->tapToFly);
+  // A pull from the new place launches it.
+  TapToFlyAndLaunch();
+  EXPECT_TRUE(RunUntilEvent(Gameplay::GLIDER_LAUNCHED, 1, 3.0f));
+}
+
 TEST_F(GameSceneTest, CrossingTheFinishLineCompletesTheLevelWithNoFlagOrSummary) {
   // A course whose finish line lies within an unsteered launch's reach.
   UseShortCourse(25.0f);

@@ -17,6 +17,25 @@ THEMES = ["meadow", "hills", "autumn", "rocky"]
 FINISH_CLEARANCE = 20
 OUT = Path(__file__).resolve().parents[2] / "assets" / "LevelData"
 CORRIDOR_WIDTH = 36
+# Where each level's finish line stands (z, metres): just past the flight of the level's base glider
+# with one Glider upgrade, as the autoplay bot flies it (docs/content.md has the rule and why).
+FINISH_LINES = [140, 152, 158, 166, 168, 172, 177, 183, 188, 193,
+                198, 203, 208, 213, 218, 223, 228, 233, 238, 243]
+# From LAUNCH_COIN_LEVEL on, a pair of coins hangs just past the launch field, where every launch
+# passes, worth LAUNCH_COIN_METRES (growing by LAUNCH_COIN_GROWTH a level) of flight between them:
+# the first upgrade's price grows faster level by level than a flight's pay, and these coins keep
+# the flights it takes to save for it at about four or five.
+REWARD_SHARE = 1.5
+# The first levels' rewards buy the next level's first Launch and Glider upgrades outright, so that a
+# new player wins them in one or two flights.
+EARLY_REWARD_SHARE = 8
+EARLY_REWARD_LEVELS = 2
+REWARD_CAP = 1000000
+LAUNCH_COIN_LEVEL = 9
+LAUNCH_COIN_METRES = 150
+LAUNCH_COIN_GROWTH = 1.22
+LAUNCH_COIN_Z = 12
+LAUNCH_COIN_HEIGHT = 8.5
 # The first level with coins in the air; the levels before it stay as they were.
 COIN_LEVEL = 6
 # The switch for bombs and flames (the game registers their "Bomb" and "Flame" templates). From
@@ -27,10 +46,18 @@ PLACE_HAZARDS = True
 HAZARD_LEVEL = 6
 
 
+def launch_coins(number: int) -> list:
+    if number < LAUNCH_COIN_LEVEL:
+        return []
+    metres = LAUNCH_COIN_METRES * LAUNCH_COIN_GROWTH ** (number - LAUNCH_COIN_LEVEL)
+    return [{"kind": "coinLine", "z": LAUNCH_COIN_Z, "x": 0, "height": LAUNCH_COIN_HEIGHT,
+             "count": 2, "spacing": 2, "value": round(metres / 2)}]
+
+
 def placements(number: int, finish: int) -> list:
     """Coin runs, and behind PLACE_HAZARDS bombs and flames, along the course of level `number`."""
     if number < COIN_LEVEL:
-        return []
+        return launch_coins(number)
     # A generator of its own, so that the course above stays as it was before coins came in.
     rng = random.Random(number * 104729)
     step = number - COIN_LEVEL
@@ -74,12 +101,12 @@ def placements(number: int, finish: int) -> list:
                 "z": min(last, run["z"] + run["count"] * run["spacing"] // 2),
                 "x": round(rng.choice([-1, 1]) * rng.uniform(3.0, side + 2.0), 1),
             })
-    return out
+    return launch_coins(number) + out
 
 
 def course(number: int) -> dict:
     rng = random.Random(number * 7919)
-    finish = 140 + 35 * (number - 1)
+    finish = FINISH_LINES[number - 1]
     length = finish + 90
     # A gentle height profile along +z: flat launch field, then rolling ground, flat for 10 m either
     # side of the finish line (no rolling point within FINISH_CLEARANCE of it), flat at the end.
@@ -115,6 +142,12 @@ def course(number: int) -> dict:
     return desc
 
 
+def reward(number: int) -> int:
+    """The completion reward: about two first upgrades of the next level, as far as the cap allows."""
+    share = EARLY_REWARD_SHARE if number <= EARLY_REWARD_LEVELS else REWARD_SHARE
+    return min(REWARD_CAP, round(share * 50 * 3.75**number))
+
+
 def database(number: int) -> dict:
     level_type = "Tutorial" if number == 1 else "Normal"
     return {
@@ -124,7 +157,7 @@ def database(number: int) -> dict:
                 {
                     "template": "LevelScreen",
                     "levelData": {
-                        "RewardCoin": 100 + 40 * (number - 1),
+                        "RewardCoin": reward(number),
                         "levelType": level_type,
                         "difficulty": "Hard" if number % 5 == 0 else "Normal",
                     },

@@ -51,8 +51,9 @@ TEST_F(AutoplayRunTest, PrintsTheSameAttemptsOnEveryFreshFolder) {
       "spent=[0-9]+");
   for (std::size_t i = 0; i < first.size(); ++i) {
     EXPECT_TRUE(std::regex_match(first[i], line)) << first[i];
-    EXPECT_EQ(first[i].rfind("attempt=" + std::to_string(i + 1) + " level=1 ", 0), 0u) << first[i];
+    EXPECT_EQ(first[i].rfind("attempt=" + std::to_string(i + 1) + " level=", 0), 0u) << first[i];
   }
+  EXPECT_EQ(first[0].rfind("attempt=1 level=1 ", 0), 0u) << first[0];
   EXPECT_EQ(summary_.rfind("summary attempts=3 ", 0), 0u) << summary_;
   // A first flight of the first level goes somewhere.
   EXPECT_EQ(first[0].find("distance=0 "), std::string::npos) << first[0];
@@ -60,12 +61,20 @@ TEST_F(AutoplayRunTest, PrintsTheSameAttemptsOnEveryFreshFolder) {
 }
 
 TEST_F(AutoplayRunTest, ARunCutShortGoesOnFromItsSave) {
-  ASSERT_EQ(Play("cut", 2).size(), 2u);
+  const std::vector<std::string> cut = Play("cut", 2);
+  ASSERT_EQ(cut.size(), 2u);
   const std::vector<std::string> rest = Play("cut", 1);
   ASSERT_EQ(rest.size(), 1u);
   // The numbering and the level go on from the saved run (a restarted run's random source starts
   // again from the seed, so its flight may differ from an uncut run's third one).
-  EXPECT_EQ(rest[0].rfind("attempt=3 level=1 ", 0), 0u) << rest[0];
+  const std::regex numbered("attempt=([0-9]+) level=([0-9]+) result=(completed|failed) .*");
+  std::smatch second;
+  std::smatch third;
+  ASSERT_TRUE(std::regex_match(cut[1], second, numbered)) << cut[1];
+  ASSERT_TRUE(std::regex_match(rest[0], third, numbered)) << rest[0];
+  EXPECT_EQ(third[1], "3");
+  const int secondLevel = std::stoi(second[2]) + (second[3] == "completed" ? 1 : 0);
+  EXPECT_EQ(std::stoi(third[2]), secondLevel) << cut[1] << " then " << rest[0];
   EXPECT_EQ(summary_.rfind("summary attempts=1 ", 0), 0u) << summary_;
 }
 

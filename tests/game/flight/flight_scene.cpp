@@ -179,7 +179,8 @@ void FlightTest::LiftFinger() {
 }
 
 void FlightTest::FlyUntilCrashed() {
-  PullBackAndRelease();
+  // Half a pull comes down short of the finish line of every shipped level.
+  PullBackAndRelease(0.5f);
   ASSERT_TRUE(RunUntil([this] { return flight().IsCrashed(); }, 60 * 30));
 }
 

@@ -81,7 +81,7 @@ class FlightTest : public HeadlessTest {
   // A finger down on the glider's body (one frame), and lifted where it last was.
   void PressOnGlider();
   void LiftFinger();
-  // A full pull, then the flight until the ground.
+  // Half a pull, then the flight until the ground.
   void FlyUntilCrashed();
   // Runs frames until `done` or `maxFrames` have passed; false on the timeout.
   template <class Done>

@@ -41,39 +41,39 @@ TEST_F(GliderControllerTest, OpensThePartsOfEveryStageReachedAndTakesTheStepsVal
   const struct {
     int steps;
     Parts open;
-    float mass;  // level 1's table
+    float liftCoefficient;  // level 1's table
   } cases[] = {
-      {1, {"Body"}, 1.0f},
-      {5, {"Body"}, 1.08f},
-      {6, {"Body", "TopWing"}, 1.1f},
-      {11, {"Body", "TopWing", "Stabilizer"}, 1.2f},
+      {1, {"Body"}, 21.25f},
+      {5, {"Body"}, 16.0f},
+      {6, {"Body", "TopWing"}, 15.221f},
+      {11, {"Body", "TopWing", "Stabilizer"}, 14.045f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps);
     StartLevel(true, 0, c.steps);
     EXPECT_EQ(OpenParts(), c.open);
-    EXPECT_FLOAT_EQ(flight().mass, c.mass);
+    EXPECT_FLOAT_EQ(flight().liftCoefficient, c.liftCoefficient);
   }
 }
 
 TEST_F(GliderControllerTest, AGliderUpgradeOnThePadOpensTheNextPartAtTheStageStep) {
   StartLevel(true, 0, 4);
-  EXPECT_FLOAT_EQ(flight().stallAngle, 22.6f);
+  EXPECT_FLOAT_EQ(flight().liftCoefficient, 16.634f);
   powerups->PurchaseStep(gliderUpgrade());  // step 5
   EXPECT_EQ(OpenParts(), (Parts{"Body"}));
   powerups->PurchaseStep(gliderUpgrade());  // step 6: stage 2
   EXPECT_EQ(OpenParts(), (Parts{"Body", "TopWing"}));
-  EXPECT_FLOAT_EQ(flight().stallAngle, 23.0f);
+  EXPECT_FLOAT_EQ(flight().liftCoefficient, 15.221f);
   powerups->PurchaseStep(gliderUpgrade());  // step 7: new values only
   EXPECT_EQ(OpenParts(), (Parts{"Body", "TopWing"}));
-  EXPECT_FLOAT_EQ(flight().stallAngle, 23.2f);
+  EXPECT_FLOAT_EQ(flight().liftCoefficient, 14.917f);
   glider().TryOpenPart(game::GliderPartName::TopWing);
   EXPECT_EQ(OpenParts(), (Parts{"Body", "TopWing"}));
 
   // Bought in the air, the values wait for the next glider.
   FlyUntilCrashed();
   powerups->PurchaseStep(gliderUpgrade());
-  EXPECT_FLOAT_EQ(flight().stallAngle, 23.2f);
+  EXPECT_FLOAT_EQ(flight().liftCoefficient, 14.917f);
 }
 
 TEST_F(GliderControllerTest, OneWingAloneRollsTheGliderTowardsTheMissingOneAtLaunch) {

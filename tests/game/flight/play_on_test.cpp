@@ -38,7 +38,7 @@ TEST_F(FlightTest, APlayOnGivesAFreshGliderOnTheFieldAndEverythingBindsToIt) {
   EXPECT_TRUE(fresh.CanTakeOff());
   EXPECT_NEAR(glm::length(fresh.transform().position() - spawn), 0.0f, 1e-3f);
   EXPECT_EQ(OpenParts(), (std::vector<std::string>{"Body", "TopWing"}));
-  EXPECT_FLOAT_EQ(flight().mass, 1.1f);
+  EXPECT_FLOAT_EQ(flight().liftCoefficient, 15.221f);
   const game::EventParam* respawned = events.Last(Gameplay::GLIDER_RESPAWNED);
   ASSERT_NE(respawned, nullptr);
   EXPECT_EQ(respawned->paramGliderController.get(), &fresh);

@@ -51,23 +51,23 @@ TEST_F(PlayerControllerTest, TheLaunchSpeedFollowsThePullTheStagesAndTheCap) {
   ASSERT_EQ(player().selectedGlider(), &glider());
   const glm::vec3 at = gliderPosition();
   const auto speedAt = [&](float z) { return player().CalculateLaunchForce({at.x, at.y, z}); };
-  // Level 1's first step: a launch force of 30 at full pull, capped at 40.
-  EXPECT_FLOAT_EQ(speedAt(back), 30.0f);
-  EXPECT_FLOAT_EQ(speedAt(back - 5.0f), 30.0f);
-  EXPECT_FLOAT_EQ(speedAt((start + back) * 0.5f), 15.0f);
+  // Level 1's first step: a launch force of 40 at full pull, capped at 70.4.
+  EXPECT_FLOAT_EQ(speedAt(back), 40.0f);
+  EXPECT_FLOAT_EQ(speedAt(back - 5.0f), 40.0f);
+  EXPECT_FLOAT_EQ(speedAt((start + back) * 0.5f), 20.0f);
   EXPECT_FLOAT_EQ(speedAt(start), 0.0f);
   EXPECT_FLOAT_EQ(speedAt(start + 1.0f), 0.0f);
   LiftFinger();
 
-  // Five completed sling stages: 30 x 1.03^5.
+  // Five completed sling stages: 40 x 1.03^5.
   StartLevel(true, 0, 1, 5);
   PressOnGlider();
-  EXPECT_NEAR(speedAt(back), 34.7782f, 1e-3f);
+  EXPECT_NEAR(speedAt(back), 46.3710f, 1e-3f);
   LiftFinger();
-  // The last step of level 1 (44) with the same stages, 51 m/s: held to the level's 40.
+  // The last step of level 1 (61.26) with the same stages, 71 m/s: held to the level's 70.4.
   StartLevel(true, 0, 15, 5);
   PressOnGlider();
-  EXPECT_FLOAT_EQ(speedAt(back), 40.0f);
+  EXPECT_FLOAT_EQ(speedAt(back), 70.4f);
   LiftFinger();
   // A field whose back limit is where the glider stands leaves no room to pull: no speed.
   StartLevel();
@@ -98,10 +98,10 @@ TEST_F(PlayerControllerTest, LongerPullsLaunchFasterUpToTheFieldsBackEdgeThenThe
     const float speed = glm::length(launchVelocity());
     if (release < edge) {
       EXPECT_GT(speed, previous + 1.0f) << release;
-      EXPECT_LT(speed, 30.0f) << release;
+      EXPECT_LT(speed, 40.0f) << release;
     } else {
       // Level 1's full pull.
-      EXPECT_NEAR(speed, 30.0f, 1e-3f) << release;
+      EXPECT_NEAR(speed, 40.0f, 1e-3f) << release;
     }
     previous = speed;
   }
@@ -122,7 +122,7 @@ TEST_F(PlayerControllerTest, EachHeightBoughtLiftsTheLaunchPointUpToTheTop) {
     PullBackAndRelease();
     ASSERT_TRUE(flight().Launched()) << level;
     EXPECT_NEAR(gliderPosition().y, rest() + lift, 1e-4f) << level;
-    EXPECT_NEAR(glm::length(launchVelocity()), 30.0f, 1e-3f) << level;
+    EXPECT_NEAR(glm::length(launchVelocity()), 40.0f, 1e-3f) << level;
   }
 
   // Bought in the edit phase, the waiting glider rises at once; at the top, no more is sold.
@@ -140,7 +140,7 @@ TEST_F(PlayerControllerTest, DraggingBackAndLettingGoLaunchesAlongTheNose) {
   StartLevel();
   PullBackAndRelease(0.5f);
   ASSERT_TRUE(flight().Launched());
-  EXPECT_NEAR(glm::length(launchVelocity()), 15.0f, 0.3f);
+  EXPECT_NEAR(glm::length(launchVelocity()), 20.0f, 0.4f);
   EXPECT_NEAR(glm::dot(glm::normalize(launchVelocity()), glider().transform().forward()), 1.0f,
               1e-4f);
   const game::EventParam* launched = events.Last(Gameplay::GLIDER_LAUNCHED);

@@ -15,6 +15,7 @@
 #include "game/flow/level_screen.h"
 #include "game/framework/log/logger.h"
 #include "game/framework/popups/popup_manager.h"
+#include "game/progression/powerup_manager.h"
 
 namespace loftwing::game {
 namespace {
@@ -40,15 +41,38 @@ std::string Line(const char* what, glm::vec2 at, std::uint64_t frame) {
 
 }  // namespace
 
+void LayoutReport::Awake() {
+  subscriptions_.ListenWhileEnabled(*this, PowerupManager::Events::POWERUP_SET,
+                                    &LayoutReport::OnPowerupSet);
+}
+
 void LayoutReport::Start() {
   StartRoutine(ReportWhenReady());
 }
 
+void LayoutReport::OnPowerupSet(const EventParam& param) {
+  const auto* model = dynamic_cast<const PowerupModel*>(param.model);
+  if (reported_ && model != nullptr && model->type == PowerupType::Height)
+    StartRoutine(ReportAgainNextFrame());
+}
+
+// The glider rises on the same event: a frame later it stands where a touch finds it.
+engine::Routine LayoutReport::ReportAgainNextFrame() {
+  co_await engine::NextFrame();
+  if (ReadyForInput())
+    Report();
+}
+
 engine::Routine LayoutReport::ReportWhenReady() {
   co_await engine::WaitUntil([this] { return ReadyForInput(); });
+  Report();
+}
+
+void LayoutReport::Report() {
   const std::uint64_t frame = runtime().time().frameCount();
   Logger::Log(kTag, Line("glider", *GliderPosition(), frame));
   Logger::Log(kTag, Line("tap_to_fly", *TapToFlyPosition(), frame));
+  reported_ = true;
 }
 
 bool LayoutReport::ReadyForInput() const {
