@@ -26,6 +26,8 @@ namespace {
 
 // Frames between a control showing and the bot's finger on it, as a player's reaction.
 constexpr int kReaction = 8;
+// Frames a popup takes to close before what it covered takes taps again.
+constexpr int kPopupClosing = 45;
 // Frames between two purchases, so that the bar has taken the last one in.
 constexpr int kBuyEvery = 12;
 // Frames the edit phase waits for the powerup bar before flying without it.
@@ -158,6 +160,11 @@ void AutoplayBot::OnLayout(const LayoutLine& layout) {
     Progress();
   } else if (std::ranges::find(kLeadOn, layout.name) != kLeadOn.end()) {
     Tap(layout.at, kReaction);
+    // An announcement that opens at home just as play is pressed takes that press, and the play
+    // button does not report itself again: once the announcement is answered, press play again.
+    const auto play = buttons_.find("btnPlay");
+    if (phase_ == Phase::Starting && layout.name == "buttonNoThanks" && play != buttons_.end())
+      Tap(play->second, kReaction + kPopupClosing);
     Progress();
   }
 }
