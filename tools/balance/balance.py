@@ -106,10 +106,10 @@ def per_level(rows):
     return levels
 
 
-def ratio(pairs):
-    """Steering metres over hands-off metres, summed over the paired attempts; None without any."""
-    hands_off = sum(h for _, h in pairs)
-    return sum(s for s, _ in pairs) / hands_off if pairs and hands_off > 0 else None
+def ratio(twinned):
+    """Steering metres over hands-off metres, summed over the twinned attempts; None without any."""
+    hands_off = sum(a["hands_off"]["distance"] for a in twinned)
+    return sum(a["distance"] for a in twinned) / hands_off if hands_off > 0 else None
 
 
 def paired(attempts):
@@ -117,9 +117,7 @@ def paired(attempts):
     twinned = [a for a in attempts if a["hands_off"] is not None]
     both_failed = [a for a in twinned if not a["completed"] and not a["hands_off"]["completed"]]
     return {"twinned": twinned, "both_failed": both_failed,
-            "ratio": ratio([(a["distance"], a["hands_off"]["distance"]) for a in twinned]),
-            "both_failed_ratio": ratio([(a["distance"], a["hands_off"]["distance"])
-                                        for a in both_failed])}
+            "ratio": ratio(twinned), "both_failed_ratio": ratio(both_failed)}
 
 
 def figure(value):
