@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/terrain_collider.h"
 #include "game/world/course/course_builder.h"
 #include "game/world/course/finish_line.h"
@@ -45,6 +46,10 @@ TEST_F(CourseTest, TheGroundCarriesTheGliderAndTheFinishTriggerStandsAtItsLine) 
   ASSERT_NE(finish->GetComponent<engine::BoxCollider>(), nullptr);
   EXPECT_TRUE(finish->GetComponent<engine::BoxCollider>()->isTrigger());
   EXPECT_NEAR(finish->transform().position().z, 220.0f, 1e-3f);
+  const auto* volume = finish->GetComponent<engine::BoxCollider>();
+  EXPECT_NEAR(finish->transform().position().z + volume->center().z - volume->size().z * 0.5f,
+              219.0f, 1e-3f)
+      << "the trigger's near face stands a metre short of the line";
 
   // A ray from the sky lands on the ground at the profile's height.
   for (const float z : {0.0f, 50.0f, 100.0f, 250.0f}) {
@@ -54,6 +59,48 @@ TEST_F(CourseTest, TheGroundCarriesTheGliderAndTheFinishTriggerStandsAtItsLine) 
     ASSERT_TRUE(hit.has_value()) << z;
     EXPECT_EQ(hit->gameObject.get(), ground);
     EXPECT_NEAR(hit->point.y, course.HeightAt(z), 0.2f) << z;
+  }
+}
+
+// Counts the finish triggers its object's colliders enter.
+class FinishRecorder : public engine::Component {
+ public:
+  int entered = 0;
+  void OnTriggerEnter(engine::Collider& other) override {
+    if (other.gameObject().GetComponent<game::FinishLine>() != nullptr)
+      ++entered;
+  }
+};
+
+TEST_F(CourseTest, AFlightPastTheLineFinishesWhereverAndHoweverFastItCrosses) {
+  const CourseDesc course =
+      game::ParseCourse(json{{"length", 400}, {"finishLineZ", 220}}, "course").value();
+  engine::Scene& scene = *runtime().scenes().activeScene();
+  game::BuildCourse(scene, nullptr, course);
+  const struct {
+    glm::vec3 from;
+    float speed;
+    const char* where;
+  } flights[] = {
+      {{0.0f, 5.0f, 200.0f}, 30.0f, "low through the gate"},
+      {{0.0f, 150.0f, 200.0f}, 40.0f, "high above the gate"},
+      {{course.width * 0.5f + 40.0f, 20.0f, 200.0f}, 40.0f, "over the banks beside the corridor"},
+      {{-10.0f, 10.0f, 190.0f}, 140.0f, "faster than any glider sold"},
+  };
+  for (const auto& flight : flights) {
+    engine::GameObject& glider = runtime().CreateObject("Glider");
+    glider.transform().SetPosition(flight.from);
+    glider.AddComponent<engine::BoxCollider>().setSize({1.0f, 0.3f, 1.0f});
+    auto& recorder = glider.AddComponent<FinishRecorder>();
+    auto& body = glider.AddComponent<engine::Rigidbody>();
+    body.setUseGravity(false);
+    RunFrames(1);
+    body.setVelocity({0.0f, 0.0f, flight.speed});
+    RunFrames(90);
+    EXPECT_GT(glider.transform().position().z, 240.0f) << flight.where;
+    EXPECT_EQ(recorder.entered, 1) << flight.where;
+    runtime().Destroy(glider);
+    RunFrames(1);
   }
 }
 

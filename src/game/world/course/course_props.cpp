@@ -21,7 +21,12 @@ using engine::GameObject;
 constexpr float kMarkerSpacing = 50.0f;
 constexpr float kGateHalfWidth = 9.0f;
 constexpr float kGateHeight = 9.0f;
-constexpr float kTriggerHeight = 60.0f;
+// The finish trigger reaches far beyond the corridor and the highest climb a glider makes, and
+// deep enough that the fastest glider sold (about 115 m/s, 2.3 m a 50 Hz step) cannot step over
+// it: a flight past the line, over the banks or high above the gate, still finishes.
+constexpr float kTriggerHeight = 400.0f;
+constexpr float kTriggerMargin = 200.0f;
+constexpr float kTriggerDepth = 8.0f;
 
 // Seven-segment digits built from boxes: readable from afar without a font in the 3D world. The
 // number is centred on `board`, in front of it (towards -z, where the glider comes from).
@@ -100,7 +105,10 @@ void AddFinishGate(engine::Scene& scene, engine::Transform& course, const Course
   trigger.transform().SetLocalPosition({0.0f, kTriggerHeight * 0.5f - 2.0f, 0.0f});
   trigger.AddComponent<FinishLine>();
   auto& volume = trigger.AddComponent<engine::BoxCollider>();
-  volume.setSize({desc.width, kTriggerHeight, 2.0f});
+  volume.setSize({desc.width + 2.0f * kTriggerMargin, kTriggerHeight, kTriggerDepth});
+  // The object stands on the line (the progress bar reads its position); the volume's near face
+  // a metre short of it, as the gate's posts are.
+  volume.setCenter({0.0f, 0.0f, kTriggerDepth * 0.5f - 1.0f});
   volume.setIsTrigger(true);
 
   engine::Material glass;
