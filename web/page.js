@@ -42,17 +42,18 @@ const LoftwingPage = {
   // The portrait column in whole device pixels: one of 319.5 CSS pixels, or one offset by a
   // fraction of a pixel, has every frame resampled on its way to the screen.
   fitCanvas() {
-    const canvas = document.getElementById('canvas');
     const ratio = window.devicePixelRatio || 1;
     const windowWidth = Math.floor(window.innerWidth * ratio);
     const height = Math.floor(window.innerHeight * ratio);
     const width = Math.min(windowWidth, Math.floor((height * 9) / 16));
-    Object.assign(canvas.style, {
-      transform: 'none',
-      left: `${Math.floor((windowWidth - width) / 2) / ratio}px`,
-      width: `${width / ratio}px`,
-      height: `${height / ratio}px`,
-    });
+    for (const id of ['scene', 'canvas']) {
+      Object.assign(document.getElementById(id).style, {
+        transform: 'none',
+        left: `${Math.floor((windowWidth - width) / 2) / ratio}px`,
+        width: `${width / ratio}px`,
+        height: `${height / ratio}px`,
+      });
+    }
   },
 
   // Sized before the game reads the canvas, and again before it hears of a resize: this listener is
@@ -82,13 +83,15 @@ const LoftwingPage = {
     window.addEventListener('pageshow', (event) => {
       if (event.persisted) setHidden(document.visibilityState === 'hidden');
     });
-    module.canvas.addEventListener('webglcontextlost', (event) => {
+    const reloadOnLoss = (event) => {
       event.preventDefault();
       console.warn('WebGL context lost: saving, then reloading the page');
       module.pauseMainLoop();
       setHidden(true);
       storage.whenSynced(() => window.location.reload());
-    });
+    };
+    module.canvas.addEventListener('webglcontextlost', reloadOnLoss);
+    document.getElementById('scene').addEventListener('webglcontextlost', reloadOnLoss);
   },
 };
 

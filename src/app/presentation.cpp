@@ -60,7 +60,7 @@ Backend SetUpPresentation(engine::Runtime& runtime, const CommandLine& options) 
   SdlBackend* sdl = backend.get();
   auto renderer = GlRenderer::Create(
       &SdlBackend::GetProcAddress, sdl->gles(), [sdl] { return sdl->drawableSize(); },
-      runtime.resources());
+      runtime.resources(), SdlBackend::MakeSceneLayer());
   if (!renderer)
     return Backend::Fail("The renderer could not start: " + renderer.error());
   GlRenderer& drawing = *renderer.value();

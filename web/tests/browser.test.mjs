@@ -75,10 +75,13 @@ test('fills a phone screen sharply, keeps the browser\'s gestures off and logs t
         touchAction: style.touchAction,
         userSelect: style.userSelect || style.webkitUserSelect,
         loading: getComputedStyle(document.getElementById('loading')).display,
+        scene: (({ left, top, width, height }) => [left, top, width, height])(
+          document.getElementById('scene').getBoundingClientRect()),
       };
     });
     assert.deepEqual(screen.pixels, [390 * 3, 844 * 3], 'one canvas pixel per device pixel');
     assert.deepEqual(screen.box, [0, 0, 390, 844], 'the canvas covers the window');
+    assert.deepEqual(screen.scene, screen.box, 'the 3D view\'s canvas lies just under it');
     assert.equal(screen.scrolls, false);
     assert.equal(screen.touchAction, 'none');
     assert.equal(screen.userSelect, 'none');
@@ -132,15 +135,16 @@ test('a browser without WebGL 2 gets a clear message', async () => {
   });
 });
 
-test('a lost WebGL context saves, reloads the page and draws again', async () => {
+// The game's canvas and the 3D view's each have a context of their own.
+for (const canvas of ['canvas', 'scene']) test(`a lost WebGL context on #${canvas} saves, reloads the page and draws again`, async () => {
   await withGame({}, async (game) => {
     await game.started();
     const from = game.lines.length;
     const reloaded = game.page.waitForNavigation();
-    await game.page.evaluate(() => {
-      document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context')
+    await game.page.evaluate((id) => {
+      document.getElementById(id).getContext('webgl2').getExtension('WEBGL_lose_context')
         .loseContext();
-    });
+    }, canvas);
     await game.waitForLine(/^info: data synced$/, { from });
     await reloaded;
     await game.started({ from });

@@ -158,7 +158,7 @@ void AutoplayBot::OnLayout(const LayoutLine& layout) {
     phase_ = Phase::Result;
     Tap(layout.at, kReaction);
     Progress();
-  } else if (std::ranges::find(kLeadOn, layout.name) != kLeadOn.end()) {
+  } else if (std::find(kLeadOn.begin(), kLeadOn.end(), layout.name) != kLeadOn.end()) {
     Tap(layout.at, kReaction);
     // An announcement that opens at home just as play is pressed takes that press, and the play
     // button does not report itself again: once the announcement is answered, press play again.

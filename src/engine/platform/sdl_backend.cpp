@@ -126,7 +126,7 @@ float AxisValue(GamepadAxis axis, Sint16 raw) {
   return axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY ? -value : value;
 }
 
-void SetContextAttributes(bool gles, bool multisample) {
+void SetContextAttributes(bool gles, bool multisample, bool alpha) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                       gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -137,6 +137,7 @@ void SetContextAttributes(bool gles, bool multisample) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha ? 8 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
 }
@@ -173,7 +174,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::Create(const SdlWindowOptions& o
   SDL_GLContext context = nullptr;
   // Smooth edges where the driver offers them; plain buffers otherwise.
   for (const bool multisample : {WantsMultisampling(), false}) {
-    SetContextAttributes(gles, multisample);
+    SetContextAttributes(gles, multisample, ShowsLayerBelow());
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.width, options.height, flags);
     if (window == nullptr)

@@ -18,6 +18,7 @@ namespace loftwing::engine {
 
 class Input;
 class Renderer;
+class SceneLayer;
 
 struct SdlWindowOptions {
   std::string title = "Loftwing";
@@ -54,6 +55,9 @@ class SdlBackend final : public PlatformBackend {
   glm::ivec2 drawableSize() const;
   bool gles() const { return gles_; }
   static void* GetProcAddress(const char* name);
+  // The 3D view's own surface under the window, where the platform stacks one (see SceneLayer);
+  // null where the view draws in the window.
+  static std::unique_ptr<SceneLayer> MakeSceneLayer();
 
   // SDL's window, context, fingers and controllers, and the handlers that take SDL's types: kept in
   // the backend's source, so that no header of ours includes SDL.
@@ -66,6 +70,8 @@ class SdlBackend final : public PlatformBackend {
   // offers, the frame pace, and in the browser the page's events.
   static bool OffersDesktopGl();
   static bool WantsMultisampling();
+  // The window's pixels are see-through where nothing is drawn, for the layer under it.
+  static bool ShowsLayerBelow();
   void StartPlatform();
   void StopPlatform();
   void PaceFrame();

@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
+#include "engine/render/scene_layer.h"
 
 namespace loftwing::engine {
 
@@ -13,6 +14,15 @@ bool SdlBackend::OffersDesktopGl() {
 
 bool SdlBackend::WantsMultisampling() {
   return true;
+}
+
+// A desktop window is one surface: the view is stretched over it by the renderer's own pass.
+bool SdlBackend::ShowsLayerBelow() {
+  return false;
+}
+
+std::unique_ptr<SceneLayer> SdlBackend::MakeSceneLayer() {
+  return nullptr;
 }
 
 void SdlBackend::StartPlatform() {

@@ -1,5 +1,6 @@
 #include <emscripten.h>
 
+#include "engine/platform/page_scene_layer.h"
 #include "engine/platform/sdl_backend.h"
 
 namespace loftwing::engine {
@@ -35,6 +36,17 @@ bool SdlBackend::OffersDesktopGl() {
 // frame there. The UI smooths its own edges; at a phone's pixel density the 3D edges hardly show.
 bool SdlBackend::WantsMultisampling() {
   return false;
+}
+
+// The page stacks the 3D view's canvas under the game's, and its compositor scales the view up on
+// its way to the screen: a full-size pass of ours doing it costs a software WebGL more than the
+// whole view drawn at half size.
+bool SdlBackend::ShowsLayerBelow() {
+  return true;
+}
+
+std::unique_ptr<SceneLayer> SdlBackend::MakeSceneLayer() {
+  return PageSceneLayer::Create();
 }
 
 void SdlBackend::StartPlatform() {

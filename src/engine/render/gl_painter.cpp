@@ -30,6 +30,13 @@ bool SameClip(const PaintRect& a, const PaintRect& b) {
   return a.min == b.min && a.max == b.max;
 }
 
+// A colour whose alpha packs to nothing blends to the very pixels under it. Screens keep such
+// graphics as touch catchers over the whole view, and a software rasteriser would shade every one
+// of their pixels for no change.
+bool Invisible(std::uint32_t packed) {
+  return (packed >> 24) == 0;
+}
+
 }  // namespace
 
 GlPainter::GlPainter(const GlApi& gl, const Resources& resources)
@@ -121,6 +128,8 @@ void GlPainter::Shape(const PaintRect& rect, float radius, const Color& color) {
     return;
   const float r = std::clamp(radius, 0.0f, std::min(rect.width(), rect.height()) * 0.5f);
   const std::uint32_t packed = PackColor(Color(glm::vec3(color), color.a * opacity()));
+  if (Invisible(packed))
+    return;
   const glm::vec2 half = rect.size() * 0.5f;
   // One pixel of margin outside the shape leaves room for its smoothed edge.
   const float scale = std::max(transformScale(), 1e-4f);
@@ -149,10 +158,12 @@ void GlPainter::FillRoundedRect(const PaintRect& rect, float radius, const Color
 }
 
 void GlPainter::DrawImage(const ImageDraw& image) {
+  const std::uint32_t packed = PackColor(Color(glm::vec3(image.tint), image.tint.a * opacity()));
+  if (Invisible(packed))
+    return;
   FillPolygon(image.fill, polygon_);
   if (polygon_.size() < 3)
     return;
-  const std::uint32_t packed = PackColor(Color(glm::vec3(image.tint), image.tint.a * opacity()));
   const bool textured = static_cast<bool>(image.image);
   const float mode = static_cast<float>(textured ? Mode::Texture : Mode::Plain);
   const auto vertex = [&](glm::vec2 unit) {
@@ -186,6 +197,8 @@ void GlPainter::DrawText(const PaintRect& rect, std::span<const TextSpan> spans,
     if (!entry.placed || entry.width == 0)
       continue;
     const std::uint32_t packed = PackColor(Color(glm::vec3(g.color), g.color.a * opacity()));
+    if (Invisible(packed))
+      continue;
     const float u0 = static_cast<float>(entry.x) * inverseSize;
     const float u1 = static_cast<float>(entry.x + entry.width) * inverseSize;
     const float vTop = static_cast<float>(entry.y) * inverseSize;

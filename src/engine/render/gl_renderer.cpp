@@ -38,14 +38,17 @@ glm::mat4 ProjectionMatrix(const CameraView& view) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(DrawableSizeSource drawableSize, const Resources& resources)
-    : drawableSize_(std::move(drawableSize)), resources_(resources) {}
+GlRenderer::GlRenderer(DrawableSizeSource drawableSize, const Resources& resources,
+                       std::unique_ptr<SceneLayer> layer)
+    : drawableSize_(std::move(drawableSize)), resources_(resources), layer_(std::move(layer)) {}
 
 Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(GlProcLoader loader, bool es,
                                                        DrawableSizeSource drawableSize,
-                                                       const Resources& resources) {
+                                                       const Resources& resources,
+                                                       std::unique_ptr<SceneLayer> layer) {
   using Created = Result<std::unique_ptr<GlRenderer>>;
-  auto renderer = std::make_unique<GlRenderer>(std::move(drawableSize), resources);
+  auto renderer =
+      std::make_unique<GlRenderer>(std::move(drawableSize), resources, std::move(layer));
   if (Status status = renderer->Initialise(loader, es); !status)
     return Created::Fail(status.error());
   return Created::Ok(std::move(renderer));
@@ -56,6 +59,8 @@ GlRenderer::~GlRenderer() {
     return;
   painter_.reset();
   scaled_.reset();
+  if (layer_)
+    layer_->Enter(sceneSize_);
   for (auto& [id, mesh] : meshes_) {
     gl_.DeleteVertexArrays(1, &mesh.vao);
     gl_.DeleteBuffers(1, &mesh.vertexBuffer);
@@ -66,12 +71,35 @@ GlRenderer::~GlRenderer() {
   gl_.DeleteVertexArrays(1, &emptyVao_);
   gl_.DeleteVertexArrays(1, &effectVao_);
   gl_.DeleteBuffers(1, &effectBuffer_);
+  if (layer_)
+    layer_->Leave();
 }
 
 Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   std::string missing;
   if (!gl_.Load(loader, es, missing))
     return Status::Fail("OpenGL entry point missing: " + missing);
+  // The 3D view's programs, meshes and shadow map live in its layer's context, the painter's in
+  // the window's own.
+  if (layer_)
+    layer_->Enter(sceneSize_);
+  const Status scene = InitialiseScene();
+  if (layer_)
+    layer_->Leave();
+  if (!scene)
+    return scene;
+  painter_ = std::make_unique<GlPainter>(gl_, resources_);
+  if (Status s = painter_->Initialise(); !s)
+    return s;
+  if (!layer_) {
+    scaled_ = std::make_unique<GlScaledTarget>(gl_);
+    scaled_->Initialise();
+  }
+  painter_->SetCanvasSize(glm::vec2(drawableSize_()));
+  return Status::Ok();
+}
+
+Status GlRenderer::InitialiseScene() {
   // The sky is drawn from the first frame on (under the splash too); the others wait their turn.
   skyProgram_.Define(gl_, "sky", shaders::kSkyVertex, shaders::kSkyFragment, [this](GlProgram& p) {
     skyInverse_ = p.Uniform("uInverseViewProjection");
@@ -155,13 +183,6 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   gl_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(EffectVertex, color)));
   gl_.BindVertexArray(0);
-
-  painter_ = std::make_unique<GlPainter>(gl_, resources_);
-  if (Status s = painter_->Initialise(); !s)
-    return s;
-  scaled_ = std::make_unique<GlScaledTarget>(gl_);
-  scaled_->Initialise();
-  painter_->SetCanvasSize(glm::vec2(drawableSize_()));
   return Status::Ok();
 }
 
@@ -231,19 +252,19 @@ float GlRenderer::NextScale() {
                             ? 0.0f
                             : std::chrono::duration<float>(now - lastFrame_).count();
   lastFrame_ = now;
-  const float scale = scale_.Update(seconds);
+  return scale_.Update(seconds);
+}
+
+void GlRenderer::FitShadowMap(float scale) {
   // A reduced view takes a shadow map of a quarter the texels: drawing the full one costs a
   // software renderer as much as the whole view at full size.
   const int shadowSize = scale < 1.0f ? kShadowMapSize / 2 : kShadowMapSize;
   if (shadowSize != shadowMapSize_)
     SizeShadowMap(shadowSize);
-  return scale;
 }
 
-glm::ivec2 GlRenderer::BeginScene(glm::ivec2 drawable, float scale) {
-  glm::ivec2 scene = drawable;
-  if (scale < 1.0f) {
-    scene = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * scale)), glm::ivec2(1));
+glm::ivec2 GlRenderer::BeginScene(glm::ivec2 drawable, glm::ivec2 scene) {
+  if (scene != drawable && !layer_) {
     if (Status bound = scaled_->Bind(scene); !bound) {
       Log::Error("The 3D view stays at full size: " + bound.error());
       scale_.Pin(RenderQuality::High);
@@ -256,18 +277,24 @@ glm::ivec2 GlRenderer::BeginScene(glm::ivec2 drawable, float scale) {
               ": the 3D view draws at " + std::to_string(scene.x) + "x" + std::to_string(scene.y) +
               " of " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y));
   }
-  if (scene == drawable)
+  if (scene == drawable || layer_)
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
   return scene;
 }
 
 void GlRenderer::DrawFrame(const RenderFrame& frame) {
   ++frameNumber_;
-  if (frameNumber_ > 1)
-    deferred_.BuildNext();
   const glm::ivec2 drawable = frame.drawableSize;
   painter_->SetCanvasSize(glm::vec2(drawable));
   const float scale = NextScale();
+  sceneSize_ = scale < 1.0f
+                   ? glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * scale)), glm::ivec2(1))
+                   : drawable;
+  if (layer_)
+    layer_->Enter(sceneSize_);
+  if (frameNumber_ > 1)
+    deferred_.BuildNext();
+  FitShadowMap(scale);
   const CameraView& view = frame.camera;
   viewProjection_ = ProjectionMatrix(view) * ViewMatrix(view);
 
@@ -275,7 +302,7 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   if (shadowsThisFrame_)
     DrawShadowMap(frame);
 
-  const glm::ivec2 size = BeginScene(drawable, scale);
+  const glm::ivec2 size = BeginScene(drawable, sceneSize_);
   const glm::vec2 toScene = glm::vec2(size) / glm::max(glm::vec2(drawable), glm::vec2(1.0f));
   gl_.Viewport(0, 0, size.x, size.y);
   gl_.Disable(GL_SCISSOR_TEST);
@@ -307,13 +334,20 @@ void GlRenderer::DrawFrame(const RenderFrame& frame) {
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
-  if (size != drawable) {
+  if (frameNumber_ % 60 == 0)
+    PurgeUnusedMeshes();
+  if (layer_) {
+    layer_->Leave();
+    // The window's canvas shows the layer through wherever the UI leaves it clear.
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.Viewport(0, 0, drawable.x, drawable.y);
+    gl_.ClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+  } else if (size != drawable) {
     scaled_->Composite(drawable);
   } else {
     gl_.Viewport(0, 0, size.x, size.y);
   }
-  if (frameNumber_ % 60 == 0)
-    PurgeUnusedMeshes();
 }
 
 void GlRenderer::DrawShadowMap(const RenderFrame& frame) {

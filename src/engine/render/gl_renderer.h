@@ -3,6 +3,8 @@
 // meshes with fog, transparent meshes far to near, then particles and trails, lines, then the 2D
 // painter. The 3D part draws at the render scale (see RenderScaleController): below full size it
 // goes into an offscreen target stretched over the drawable, and the painter draws at full size.
+// Where the platform gives the view a layer of its own (the browser's page), the view draws there
+// at its own size and the platform's compositor stretches it under the painter's canvas.
 // The engine's world is left-handed (x right, y up, z forward); this is the one place it meets
 // OpenGL: view and projection are built with left-handed matrices straight into OpenGL's clip
 // space, and front faces are the ones that wind clockwise on screen.
@@ -17,6 +19,7 @@
 #include "engine/render/gl_program.h"
 #include "engine/render/gl_program_queue.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_layer.h"
 
 namespace loftwing::engine {
 
@@ -30,9 +33,11 @@ class GlRenderer final : public Renderer {
 
   using DrawableSizeSource = std::function<glm::ivec2()>;
   // Needs the context current on this thread; fails with the reason (missing entry point, shader).
+  // With a layer, the 3D view draws in the layer's context and the painter in the current one.
   static Result<std::unique_ptr<GlRenderer>> Create(GlProcLoader loader, bool es,
                                                     DrawableSizeSource drawableSize,
-                                                    const Resources& resources);
+                                                    const Resources& resources,
+                                                    std::unique_ptr<SceneLayer> layer = nullptr);
   ~GlRenderer() override;
 
   glm::ivec2 drawableSize() const override { return drawableSize_(); }
@@ -52,7 +57,8 @@ class GlRenderer final : public Renderer {
   int programsPending() const { return deferred_.pending(); }
 
   // Private to Create; public for make_unique.
-  GlRenderer(DrawableSizeSource drawableSize, const Resources& resources);
+  GlRenderer(DrawableSizeSource drawableSize, const Resources& resources,
+             std::unique_ptr<SceneLayer> layer);
 
  private:
   struct GpuMesh {
@@ -74,14 +80,17 @@ class GlRenderer final : public Renderer {
   };
 
   Status Initialise(GlProcLoader loader, bool es);
+  // The 3D view's programs, shadow map and vertex arrays, in the current context.
+  Status InitialiseScene();
   const GpuMesh& Upload(const Mesh& mesh);
   void PurgeUnusedMeshes();
   void SizeShadowMap(int size);
   // Measures the frame just shown and gives this frame's render scale.
   float NextScale();
-  // The scene's size in pixels for this frame, with the offscreen target bound when it is smaller
-  // than the drawable.
-  glm::ivec2 BeginScene(glm::ivec2 drawable, float scale);
+  void FitShadowMap(float scale);
+  // Binds where the scene of `scene` pixels draws (the layer, the offscreen target when smaller
+  // than the drawable, else the window) and gives the size it got.
+  glm::ivec2 BeginScene(glm::ivec2 drawable, glm::ivec2 scene);
   void DrawShadowMap(const RenderFrame& frame);
   void DrawSky(const RenderFrame& frame);
   void DrawMeshes(const RenderFrame& frame, const std::vector<MeshDraw>& draws);
@@ -90,6 +99,8 @@ class GlRenderer final : public Renderer {
 
   DrawableSizeSource drawableSize_;
   const Resources& resources_;
+  std::unique_ptr<SceneLayer> layer_;
+  glm::ivec2 sceneSize_{1};
   GlApi gl_;
   GlProgram meshProgram_;
   GlProgram shadowProgram_;
