@@ -83,7 +83,7 @@ Status GlRenderer::Initialise(GlProcLoader loader, bool es) {
   // the window's own.
   if (layer_)
     layer_->Enter(sceneSize_);
-  const Status scene = InitialiseScene();
+  Status scene = InitialiseScene();
   if (layer_)
     layer_->Leave();
   if (!scene)
