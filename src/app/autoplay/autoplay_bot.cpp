@@ -156,7 +156,7 @@ void AutoplayBot::OnLayout(const LayoutLine& layout) {
     phase_ = Phase::Result;
     Tap(layout.at, kReaction);
     Progress();
-  } else if (std::ranges::find(kLeadOn, layout.name) != kLeadOn.end()) {
+  } else if (std::find(kLeadOn.begin(), kLeadOn.end(), layout.name) != kLeadOn.end()) {
     Tap(layout.at, kReaction);
     Progress();
   }
