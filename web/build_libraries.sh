@@ -75,6 +75,7 @@ EOF
 echo "Building Bullet for WebAssembly (beside SDL2)"
 bullet_libraries "$(only_dir bullet)" &
 bullet=$!
+trap 'kill "$bullet" 2>/dev/null || true' EXIT
 
 # SDL's configure probes the C library one emcc compile-and-link at a time (about 150 probes, four
 # minutes on one core). SDL ships its answers for emscripten in SDL_config_emscripten.h: they seed
