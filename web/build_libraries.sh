@@ -27,14 +27,18 @@ logged() {
   fi
 }
 
-build() {
+configure() {
   local name="$1" source="$2"
   shift 2
   logged "$work/$name.configure.log" emcmake cmake -S "$source" -B "$work/$name" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" "$@"
-  logged "$work/$name.build.log" cmake --build "$work/$name" -j "$jobs"
-  logged "$work/$name.install.log" cmake --install "$work/$name"
+}
+
+build() {
+  configure "$@"
+  logged "$work/$1.build.log" cmake --build "$work/$1" -j "$jobs"
+  logged "$work/$1.install.log" cmake --install "$work/$1"
 }
 
 only_dir() {
@@ -42,9 +46,49 @@ only_dir() {
   echo "${found[0]%/}"
 }
 
+# Bullet builds beside SDL2's configure, which spends its time one probe at a time on one core; only
+# the three libraries the game links, so the pkg-config file is written here to name those.
+bullet_libraries() {
+  local source="$1"
+  configure bullet "$source" -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF \
+    -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF \
+    -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF \
+    -DBUILD_CLSOCKET=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DENABLE_VHACD=OFF -DINSTALL_LIBS=ON
+  local libraries=(LinearMath BulletCollision BulletDynamics)
+  logged "$work/bullet.build.log" cmake --build "$work/bullet" -j "$jobs" --target "${libraries[@]}"
+  for library in "${libraries[@]}"; do
+    logged "$work/bullet.install.log" cmake --install "$work/bullet/src/$library"
+  done
+  cp "$source"/src/btBullet{Collision,Dynamics}Common.h "$prefix/include/bullet/"
+  cat >"$prefix/lib/pkgconfig/bullet.pc" <<EOF
+prefix=$prefix
+includedir=\${prefix}/include/bullet
+libdir=\${prefix}/lib
+
+Name: bullet
+Description: Bullet's rigid-body dynamics, collision and maths, compiled for WebAssembly
+Version: $(basename "$source" | sed -E 's/^bullet-([0-9.]*).*/\1/')
+Libs: -L\${libdir} -lBulletDynamics -lBulletCollision -lLinearMath
+Cflags: -I\${includedir} -I\${prefix}/include
+EOF
+}
+echo "Building Bullet for WebAssembly (beside SDL2)"
+bullet_libraries "$(only_dir bullet)" &
+bullet=$!
+trap 'kill "$bullet" 2>/dev/null || true' EXIT
+
+# SDL's configure probes the C library one emcc compile-and-link at a time (about 150 probes, four
+# minutes on one core). SDL ships its answers for emscripten in SDL_config_emscripten.h: they seed
+# the probes' cache, so only the probes it leaves open run (the SDL_config.h made is the same). Only
+# the subsystems the game uses: no renderer, haptics, sensors, power, locale, file system or misc.
 echo "Building SDL2 for WebAssembly"
-build sdl2 "$(only_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-  -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+sdl2="$(only_dir libsdl2)"
+mapfile -t known < <(grep -oE '^#define HAVE_[A-Z0-9_]+ 1' "$sdl2/include/SDL_config_emscripten.h" |
+  sed -E 's/^#define (HAVE_[A-Z0-9_]+) 1/-D\1=1/')
+build sdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_RENDER=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF \
+  -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_FILESYSTEM=OFF -DSDL_MISC=OFF -DSDL_HIDAPI=OFF \
+  -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF "${known[@]}"
 
 # The game decodes its sounds itself (stb_vorbis) and hands the mixer raw samples: no codecs, and
 # none of the mixer's own copy of stb_vorbis, whose names would clash with stb's.
@@ -54,11 +98,7 @@ build sdl2_mixer "$(only_dir libsdl2-mixer)" -DBUILD_SHARED_LIBS=OFF -DSDL2MIXER
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
 
-echo "Building Bullet for WebAssembly"
-build bullet "$(only_dir bullet)" -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF \
-  -DBUILD_BULLET3=OFF -DBUILD_EXTRAS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF \
-  -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF \
-  -DBUILD_CLSOCKET=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DENABLE_VHACD=OFF -DINSTALL_LIBS=ON
+wait "$bullet" || { echo "Failed: Bullet"; exit 1; }
 
 echo "Linking the header-only libraries"
 for dir in glm nlohmann CLI stb; do
