@@ -3,31 +3,12 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/core/fnv1a_hash.h"
+
 namespace loftwing::engine {
 namespace {
 
 constexpr std::size_t kMaxSpare = 32;
-
-// FNV-1a, 64 bits on every target.
-class KeyHash {
- public:
-  void Bytes(std::string_view bytes) {
-    for (const char c : bytes) {
-      hash_ ^= static_cast<unsigned char>(c);
-      hash_ *= 0x100000001B3ull;
-    }
-  }
-  void Word(std::uint64_t word) {
-    for (int i = 0; i < 8; ++i) {
-      hash_ ^= (word >> (8 * i)) & 0xFFu;
-      hash_ *= 0x100000001B3ull;
-    }
-  }
-  std::uint64_t value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 0xCBF29CE484222325ull;
-};
 
 // A float's bits, so that keys compare exactly (std::bit_cast is missing from the browser build's
 // libc++ 13).
@@ -42,7 +23,7 @@ float WidthKey(const ShapedTextCache::Request& request) {
 }
 
 std::uint64_t HashOf(const ShapedTextCache::Request& request) {
-  KeyHash hash;
+  Fnv1aHash hash;
   for (const TextSpan& span : request.spans) {
     hash.Bytes(span.text);
     hash.Word(span.text.size());

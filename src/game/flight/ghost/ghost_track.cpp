@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/fnv1a_hash.h"
 #include "game/data/glider_table_json.h"
 
 namespace loftwing::game {
@@ -19,15 +20,12 @@ constexpr float kMinInterval = 0.01f;
 constexpr float kMaxInterval = 1.0f;
 constexpr std::size_t kPoseValues = 7;
 
-// FNV-1a, 64 bits on every target, as 16 hex digits.
+// As 16 hex digits.
 std::string Fingerprint(std::string_view bytes) {
-  std::uint64_t hash = 0xCBF29CE484222325ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001B3ull;
-  }
+  engine::Fnv1aHash hash;
+  hash.Bytes(bytes);
   char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash.value()));
   return text;
 }
 
