@@ -14,7 +14,7 @@ import {
   serveSite, buildFolder,
 } from './harness.mjs';
 import { LAUNCH_SCRIPT } from './launch_script.mjs';
-import { tapToFly, waitFrames } from './touch_flight.mjs';
+import { pullBack, tapToFly, waitFrames } from './touch_flight.mjs';
 
 const shots = path.join(buildFolder, 'web-test');
 const SCREEN = { ...PHONE, deviceScaleFactor: 1 };
@@ -186,15 +186,7 @@ test('the address carries the run options, and the game\'s refusal shows on the 
 
 test('level 1 by touch: tap to fly, pull back, let go; the flight is logged and its distance kept', async () => {
   await withGame({ query: '?consent=accept&ads=nofill&seed=7' }, async (game) => {
-    const glider = await tapToFly(game, SCREEN);
-    const touch = game.page.touchscreen;
-    await touch.touchStart(glider.x, glider.y);
-    await waitFrames(game.page, 5);
-    await touch.touchMove(glider.x, 0.75 * SCREEN.height);
-    await waitFrames(game.page, 5);
-    await touch.touchMove(glider.x, 0.93 * SCREEN.height);
-    await waitFrames(game.page, 5);
-    await touch.touchEnd();
+    await pullBack(game, await tapToFly(game, SCREEN), SCREEN);
 
     const launched = await game.waitForLine(/^info: \[Flight\] launched frame \d+$/);
     await game.page.screenshot({ path: path.join(shots, 'phone-flight.png') });

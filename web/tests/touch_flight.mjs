@@ -36,9 +36,8 @@ export async function tapToFly(game, viewport, from = 0) {
   return glider;
 }
 
-// The whole flight; resolves with the distance the game settled on.
-export async function flyLevelOne(game, viewport, from = 0) {
-  const glider = await tapToFly(game, viewport, from);
+// Drags the waiting glider back to near the bottom of the screen and lets go.
+export async function pullBack(game, glider, viewport) {
   const touch = game.page.touchscreen;
   await touch.touchStart(glider.x, glider.y);
   await waitFrames(game.page, 5);
@@ -47,6 +46,11 @@ export async function flyLevelOne(game, viewport, from = 0) {
   await touch.touchMove(glider.x, 0.93 * viewport.height);
   await waitFrames(game.page, 5);
   await touch.touchEnd();
+}
+
+// The whole flight; resolves with the distance the game settled on.
+export async function flyLevelOne(game, viewport, from = 0) {
+  await pullBack(game, await tapToFly(game, viewport, from), viewport);
   const launched = await game.waitForLine(/^info: \[Flight\] launched frame \d+$/, { from });
   const settled = await game.waitForLine(/^info: \[Flight\] settled at (\d+) m frame/,
     { from: launched.index, timeout: 120000 });
